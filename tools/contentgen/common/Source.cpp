@@ -1,0 +1,150 @@
+#include "common/Source.h"
+
+#include "common/Files.h"
+
+#include <json/reader.h>
+
+#include <algorithm>
+
+namespace contentgen {
+
+Source::Source(std::shared_ptr<const Document> document, const Json::Value& value, std::string place)
+    : m_document(std::move(document)), m_value(&value), m_place(std::move(place))
+{
+}
+
+Source Source::load(const Path& file)
+{
+    const std::string text = readFile(file);
+    Json::CharReaderBuilder builder;
+    builder["collectComments"] = false;
+    builder["rejectDupKeys"] = true;
+    builder["failIfExtra"] = true;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+
+    auto document = std::make_shared<Document>();
+    document->file = file;
+    std::string errors;
+    if (!reader->parse(text.data(), text.data() + text.size(), &document->root, &errors))
+        throw ContentError(file, errors);
+    return {document, document->root, ""};
+}
+
+bool Source::has(const std::string& key) const
+{
+    return m_value->isObject() && m_value->isMember(key);
+}
+
+Source Source::operator[](const std::string& key) const
+{
+    if (!has(key))
+        fail("lacks \"" + key + "\"");
+    return {m_document, (*m_value)[key], m_place + "/" + key};
+}
+
+std::vector<Source> Source::items() const
+{
+    expect(m_value->isArray(), "an array");
+    std::vector<Source> result;
+    for (const Json::Value& item : *m_value)
+        result.push_back({m_document, item, m_place + "/" + std::to_string(result.size())});
+    return result;
+}
+
+std::vector<std::pair<std::string, Source>> Source::members() const
+{
+    expect(m_value->isObject(), "an object");
+    std::vector<std::pair<std::string, Source>> result;
+    for (const std::string& key : m_value->getMemberNames())
+        result.emplace_back(key, (*this)[key]);
+    std::ranges::sort(result, {}, [](const auto& member) { return member.second.json().getOffsetStart(); });
+    return result;
+}
+
+std::string Source::text() const
+{
+    expect(m_value->isString(), "a text");
+    return m_value->asString();
+}
+
+float Source::number() const
+{
+    expect(m_value->isNumeric(), "a number");
+    return m_value->asFloat();
+}
+
+int Source::integer() const
+{
+    expect(m_value->isInt(), "a whole number");
+    return m_value->asInt();
+}
+
+bool Source::flag() const
+{
+    expect(m_value->isBool(), "true or false");
+    return m_value->asBool();
+}
+
+glm::vec2 Source::vec2() const
+{
+    const std::vector<float> values = numbers(2);
+    return {values[0], values[1]};
+}
+
+glm::vec3 Source::vec3() const
+{
+    const std::vector<float> values = numbers(3);
+    return {values[0], values[1], values[2]};
+}
+
+glm::vec3 Source::colour() const
+{
+    const std::string code = text();
+    expect(code.size() == 7 && code[0] == '#' && code.find_first_not_of("0123456789abcdefABCDEF", 1) == code.npos,
+           "a colour such as \"#FFC233\"");
+    const auto channel = [&](size_t start) { return std::stoi(code.substr(start, 2), nullptr, 16); };
+    return glm::vec3(channel(1), channel(3), channel(5)) / 255.0f;
+}
+
+std::string Source::text(const std::string& key, const std::string& fallback) const
+{
+    return has(key) ? (*this)[key].text() : fallback;
+}
+
+float Source::number(const std::string& key, float fallback) const
+{
+    return has(key) ? (*this)[key].number() : fallback;
+}
+
+int Source::integer(const std::string& key, int fallback) const
+{
+    return has(key) ? (*this)[key].integer() : fallback;
+}
+
+bool Source::flag(const std::string& key, bool fallback) const
+{
+    return has(key) ? (*this)[key].flag() : fallback;
+}
+
+void Source::fail(const std::string& reason) const
+{
+    throw ContentError(file(), m_place.empty() ? reason : m_place + ": " + reason);
+}
+
+void Source::expect(bool holds, const char* what) const
+{
+    if (!holds)
+        fail(std::string("must be ") + what);
+}
+
+std::vector<float> Source::numbers(size_t count) const
+{
+    std::vector<float> values;
+    for (const Source& item : items())
+        values.push_back(item.number());
+    if (values.size() != count)
+        fail("must hold " + std::to_string(count) + " numbers");
+    return values;
+}
+
+} // namespace contentgen

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "common/Build.h"
+
+#include <glm/glm.hpp>
+#include <json/value.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace contentgen {
+
+/// A value in a JSON source file (comments are allowed). It knows where it stands, so that asking for something it
+/// does not hold stops the build with the file, the place and the reason.
+class Source {
+public:
+    static Source load(const Path& file);
+
+    bool has(const std::string& key) const;
+    Source operator[](const std::string& key) const;
+    std::vector<Source> items() const;
+    /// In the order in which the file gives them.
+    std::vector<std::pair<std::string, Source>> members() const;
+
+    std::string text() const;
+    float number() const;
+    int integer() const;
+    bool flag() const;
+    glm::vec2 vec2() const;
+    glm::vec3 vec3() const;
+    /// Red, green and blue from 0 to 1, of a text such as "#FFC233".
+    glm::vec3 colour() const;
+
+    std::string text(const std::string& key, const std::string& fallback) const;
+    float number(const std::string& key, float fallback) const;
+    int integer(const std::string& key, int fallback) const;
+    bool flag(const std::string& key, bool fallback) const;
+
+    const Json::Value& json() const { return *m_value; }
+    const Path& file() const { return m_document->file; }
+    [[noreturn]] void fail(const std::string& reason) const;
+
+private:
+    struct Document {
+        Path file;
+        Json::Value root;
+    };
+
+    Source(std::shared_ptr<const Document> document, const Json::Value& value, std::string place);
+    void expect(bool holds, const char* what) const;
+    std::vector<float> numbers(size_t count) const;
+
+    std::shared_ptr<const Document> m_document;
+    const Json::Value* m_value;
+    std::string m_place;
+};
+
+} // namespace contentgen

@@ -1,0 +1,45 @@
+#include "common/Build.h"
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+namespace contentgen {
+namespace {
+
+struct Step {
+    std::string_view name;
+    void (*run)(const Build&);
+};
+
+const std::vector<Step> kSteps = {};
+
+int usage()
+{
+    std::cerr << "usage: contentgen STEP CONTENT_FOLDER RESOURCE_FOLDER WORK_FOLDER\nsteps:";
+    for (const Step& step : kSteps)
+        std::cerr << ' ' << step.name;
+    std::cerr << '\n';
+    return 2;
+}
+
+} // namespace
+} // namespace contentgen
+
+int main(int argc, char** argv)
+{
+    using namespace contentgen;
+    if (argc != 5)
+        return usage();
+    const auto step = std::ranges::find(kSteps, std::string_view(argv[1]), &Step::name);
+    if (step == kSteps.end())
+        return usage();
+    try {
+        step->run(Build{argv[2], argv[3], argv[4]});
+    } catch (const std::exception& error) {
+        std::cerr << "contentgen: " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
