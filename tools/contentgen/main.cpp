@@ -1,4 +1,5 @@
 #include "common/Build.h"
+#include "data/DataStep.h"
 
 #include <algorithm>
 #include <iostream>
@@ -13,7 +14,9 @@ struct Step {
     void (*run)(const Build&);
 };
 
-const std::vector<Step> kSteps = {};
+const std::vector<Step> kSteps = {
+    {"data", buildData},
+};
 
 int usage()
 {

@@ -67,6 +67,16 @@ std::string Source::text() const
     return m_value->asString();
 }
 
+std::string Source::oneOf(const std::vector<std::string_view>& choices) const
+{
+    if (std::ranges::find(choices, text()) != choices.end())
+        return text();
+    std::string list;
+    for (const std::string_view choice : choices)
+        list += (list.empty() ? "\"" : " or \"") + std::string(choice) + '"';
+    fail("must be " + list);
+}
+
 float Source::number() const
 {
     expect(m_value->isNumeric(), "a number");

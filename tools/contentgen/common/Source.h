@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     std::vector<std::pair<std::string, Source>> members() const;
 
     std::string text() const;
+    /// A text that must be one of `choices`.
+    std::string oneOf(const std::vector<std::string_view>& choices) const;
     float number() const;
     int integer() const;
     bool flag() const;
