@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Image.h"
+#include "engine/render/View.h"
+
+#include <map>
+#include <memory>
+
+namespace doraven {
+
+/// Draws lists with OpenGL ES 2 on the context that is current. Nothing else in the engine needs a context.
+class Renderer {
+public:
+    static Renderer& sharedRenderer();
+    Renderer();
+    ~Renderer();
+
+    /// Clears the surface to black and draws the list in the view.
+    void render(const DrawList& list, const View& view);
+
+    /// What the last `render` left in the view's viewport.
+    static Image readPixels(const View& view);
+
+    /// Of the last `render`.
+    int drawCalls() const { return m_drawCalls; }
+
+    /// Forgets all that lived in the old context; it is made again in the new one as it is needed.
+    void contextLost();
+
+private:
+    friend class Texture;
+    struct Context;
+    struct Program;
+    struct Target;
+
+    void prepare(Texture& texture);
+    void paint(Texture& texture, const DrawList& list);
+    void draw(const DrawList& list, const Target& target);
+
+    std::shared_ptr<Context> m_context;
+    int m_drawCalls = 0;
+};
+
+} // namespace doraven
