@@ -1,5 +1,7 @@
 #include "common/Build.h"
 #include "data/DataStep.h"
+#include "fonts/Fonts.h"
+#include "pictures/Pictures.h"
 
 #include <algorithm>
 #include <iostream>
@@ -15,6 +17,9 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
+    {"fonts", buildFonts},
+    {"pictures", buildPictures},
+    {"picture-sheets", buildPictureSheets},
     {"data", buildData},
 };
 
