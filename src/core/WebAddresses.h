@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace doraven {
+
+/// Where the game finds its maker on the web. They are settings of the build, in cmake/WebAddresses.cmake.
+struct WebAddresses {
+    static WebAddresses& sharedAddresses();
+
+    /// The address of a file on the content server, from a path such as "db/doraven/teamData.json".
+    std::string contentUrl(std::string_view path) const;
+
+    /// A host may name another before the game starts.
+    std::string contentServer;
+    std::string supportPage;
+    std::string gamesPage;
+    std::string facebookPage;
+    std::string twitterPage;
+    /// The game's id in the Amazon store.
+    std::string amazonStoreId;
+};
+
+} // namespace doraven
