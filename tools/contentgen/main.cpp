@@ -1,3 +1,4 @@
+#include "ball/BallStep.h"
 #include "common/Build.h"
 #include "data/DataStep.h"
 #include "fonts/Fonts.h"
@@ -17,10 +18,8 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
-    {"fonts", buildFonts},
-    {"pictures", buildPictures},
-    {"picture-sheets", buildPictureSheets},
-    {"data", buildData},
+    {"fonts", buildFonts}, {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
+    {"data", buildData},   {"ball", buildBall},
 };
 
 int usage()

@@ -51,6 +51,14 @@ std::vector<Source> Source::items() const
     return result;
 }
 
+std::vector<Source> Source::items(size_t count) const
+{
+    std::vector<Source> result = items();
+    if (result.size() != count)
+        fail("must hold " + std::to_string(count) + " entries");
+    return result;
+}
+
 std::vector<std::pair<std::string, Source>> Source::members() const
 {
     expect(m_value->isObject(), "an object");

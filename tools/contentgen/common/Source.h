@@ -22,6 +22,8 @@ public:
     bool has(const std::string& key) const;
     Source operator[](const std::string& key) const;
     std::vector<Source> items() const;
+    /// The items of an array that must have `count` of them.
+    std::vector<Source> items(size_t count) const;
     /// In the order in which the file gives them.
     std::vector<std::pair<std::string, Source>> members() const;
 

@@ -87,15 +87,13 @@ Competitions loadCompetitions(const Build& build)
 
     const auto sides = [&](const std::string& competition, size_t count, const std::string& kitKey) {
         std::vector<Side> result;
-        for (const Source& entry : source[competition].items()) {
+        for (const Source& entry : source[competition].items(count)) {
             if (std::ranges::count(result, entry.text(), &Side::name) > 0)
                 entry.fail("is listed twice");
             const Source side = Source::load(sideFile(folder, entry.text()));
             side["name"].oneOf({entry.text()});
             result.push_back(readSide(side, kitKey, skins));
         }
-        if (result.size() != count)
-            source[competition].fail("must list " + std::to_string(count) + " sides");
         return result;
     };
     return {source["lastUpdated"].text(), sides("ladder", 15, "kit"), sides("worldCup", 14, "kit"),
