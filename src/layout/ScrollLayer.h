@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+
+#include <optional>
+#include <vector>
+
+namespace doraven {
+
+/// A row of pages, counted from 1, that follows a finger at half its speed and settles on a page when it lifts.
+/// It ignores the finger while a tile's tap is pending and while `MenuStates::scrollLock` is set.
+class ScrollLayer : public Layer {
+public:
+    /// The pages stand the layout's width less `margin` apart. A start page outside the row becomes the nearest one.
+    ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators = true,
+                int touchPriority = 0);
+
+    /// Hands the page dots, which must not scroll, to the node that the list has been added to.
+    void addPageIndicatorsToParent();
+
+    /// Enables the tiles of every page; they come on stage disabled.
+    void enableMenuButtons();
+
+    int getCurrentPage() const { return currentPage; }
+
+    void moveToPage(int page);
+    void moveToNextPage();
+    void moveToPreviousPage();
+    /// The slow turn with which a screen moves on by itself. On the last page it does nothing.
+    void scrollToNextPage();
+    void JumpToPage(int page);
+
+protected:
+    bool ccTouchBegan(const Touch& touch) override;
+    void ccTouchMoved(const Touch& touch) override;
+    void ccTouchEnded(const Touch& touch) override;
+    void ccTouchCancelled(const Touch& touch) override;
+
+private:
+    void addIndicators();
+    void setCurrentPage(int page);
+    void slideToPage(int page, float seconds);
+    void release(int distance);
+    Point restingPosition() const;
+
+    int pageWidth;
+    int pageCount;
+    int currentPage = 1;
+    /// Where the finger came down, for as long as it is held.
+    std::optional<int> touchStartX;
+    int moveCount = 0;
+    NodePtr indicatorLayer;
+    std::vector<SpritePtr> m_dots;
+};
+
+} // namespace doraven

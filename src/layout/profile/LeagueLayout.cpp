@@ -1,0 +1,63 @@
+#include "layout/profile/LeagueLayout.h"
+
+#include "layout/profile/Metrics.h"
+
+namespace doraven {
+
+LeagueLayout::LeagueLayout(const Metrics& m)
+{
+    const float leftMargin = m.designX(44);
+    const float rightColumn = m.designX(366);
+
+    PLAY_QUIT_TEXTSIZE = m.scaled(18);
+    NEXTMATCH_TEXTSIZE = m.scaled(17);
+    SCORECARD_LEFTSCREEN_TEXTSIZE = m.scaled(13);
+    SCORECARD_RIGHTSCREEN_TEXTSIZE = m.scaled(18);
+    SCOREBOARD_LINE_INITIALPOS_X = m.designX(36);
+    SCOREBOARD_TOTAL_LINES = m.scaled(204);
+    NEXT_MATCH_LABEL_POSITION = {rightColumn, m.designY(232)};
+
+    STANDING_LABEL_POSITION_X = leftMargin;
+    STANDING_LABEL_POSITION_Y = m.designY(238);
+    PLAYED_LABEL_POSITION_X = m.designX(205);
+    POINTS_LABEL_POSITION_X = m.designX(250);
+    GROUPSCREEN_LABEL_POSITION_X1 = leftMargin;
+    GROUPSCREEN_LABEL_POSITION_X2 = PLAYED_LABEL_POSITION_X;
+    GROUPSCREEN_LABEL_POSITION_X3 = POINTS_LABEL_POSITION_X;
+    GROUPSCREEN_LABEL_POSITION_Y1 = m.designY(218);
+    GROUPSCREEN_OPPTEAMNAME_POSITION = {rightColumn, m.designY(180)};
+
+    SFINAL_LABEL1_POSITION_Y = m.designY(225);
+    SFINAL_LABEL2_POSITION_Y = m.designY(160);
+    GROUPSCREEN_LABEL_POSITION_Y = m.scaled(20);
+    SFINAL_LABEL_OFFSET = m.scaled(5);
+    SFINAL_OPP_TEAM_POS_Y = m.designY(165);
+    SFINAL_WINNERTEAM_LABEL = m.designY(205);
+    SFINAL_WINNERTEAM2_LABEL = m.designY(150);
+    SFINAL_WINNERTEAM3_LABEL = m.designY(130);
+
+    LOSTTEAMLABEL_POSITION_X = rightColumn;
+    KNOCKEDOUTLABEL_POSITION_Y = m.designY(220);
+    KNOCKEDOUTLABEL1_POSITION_Y = m.designY(198);
+    KNOCKEDOUTLABEL2_POSITION_Y = m.designY(176);
+    KNOCKEDOUTLABEL3_POSITION_Y = m.designY(154);
+
+    IPL_FINAL_LABEL_POSITION = {rightColumn, m.designY(208)};
+    FINAL_USERTEAMLABEL_POSITIONY = m.designY(184);
+    FINAL_VSLABEL_POSITIONY = m.designY(164);
+    FINAL_OPPTEAMLABEL_POSITIONY = m.designY(144);
+    FINAL_PREFINALLOSERTEAMLABEL_X = leftMargin;
+    FINAL_PREFINALLOSERTEAMLABEL_Y1 = m.designY(200);
+    FINAL_PREFINALLOSERTEAMLABEL_Y2 = m.designY(180);
+
+    WINNERTEAMLABEL_POSITION_X = rightColumn;
+    WINNERTEAMLABEL1_POSITION_Y = m.designY(210);
+    WINNERTEAMLABEL2_POSITION_Y = m.designY(186);
+    WINNERTEAMLABEL3_POSITION_Y = m.designY(162);
+    CONGRATSLABEL_POSITION_X = leftMargin;
+    CONGRATSLABEL_POSITION_Y1 = m.designY(215);
+    CONGRATSLABEL_POSITION_Y2 = m.designY(185);
+    CONGRATSLABEL_POSITION_Y3 = m.designY(165);
+}
+
+} // namespace doraven

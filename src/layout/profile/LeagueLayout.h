@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+namespace doraven {
+
+struct Metrics;
+
+/// The boards of the IPL and the DOD: results on the left, the next match on the right.
+struct LeagueLayout {
+    explicit LeagueLayout(const Metrics& m);
+
+    float PLAY_QUIT_TEXTSIZE, NEXTMATCH_TEXTSIZE, SCORECARD_LEFTSCREEN_TEXTSIZE, SCORECARD_RIGHTSCREEN_TEXTSIZE;
+    /// The stripes over the IPL's board: where the first stands, and how many there are.
+    float SCOREBOARD_LINE_INITIALPOS_X, SCOREBOARD_TOTAL_LINES;
+    Point NEXT_MATCH_LABEL_POSITION;
+
+    /// The standings: the headings, the three columns, the first row and the next opponent.
+    float STANDING_LABEL_POSITION_X, STANDING_LABEL_POSITION_Y, PLAYED_LABEL_POSITION_X, POINTS_LABEL_POSITION_X;
+    float GROUPSCREEN_LABEL_POSITION_X1, GROUPSCREEN_LABEL_POSITION_X2, GROUPSCREEN_LABEL_POSITION_X3;
+    float GROUPSCREEN_LABEL_POSITION_Y1;
+    Point GROUPSCREEN_OPPTEAMNAME_POSITION;
+
+    /// The play-offs: the two headings, the drop from each to its fixture, and the gap on either side of "vs".
+    float SFINAL_LABEL1_POSITION_Y, SFINAL_LABEL2_POSITION_Y, GROUPSCREEN_LABEL_POSITION_Y, SFINAL_LABEL_OFFSET;
+    float SFINAL_OPP_TEAM_POS_Y;
+    float SFINAL_WINNERTEAM_LABEL, SFINAL_WINNERTEAM2_LABEL, SFINAL_WINNERTEAM3_LABEL;
+
+    /// The four lines that tell of a side that is knocked out.
+    float LOSTTEAMLABEL_POSITION_X;
+    float KNOCKEDOUTLABEL_POSITION_Y, KNOCKEDOUTLABEL1_POSITION_Y, KNOCKEDOUTLABEL2_POSITION_Y;
+    float KNOCKEDOUTLABEL3_POSITION_Y;
+
+    /// Before the final.
+    Point IPL_FINAL_LABEL_POSITION;
+    float FINAL_USERTEAMLABEL_POSITIONY, FINAL_VSLABEL_POSITIONY, FINAL_OPPTEAMLABEL_POSITIONY;
+    float FINAL_PREFINALLOSERTEAMLABEL_X, FINAL_PREFINALLOSERTEAMLABEL_Y1, FINAL_PREFINALLOSERTEAMLABEL_Y2;
+
+    /// After the final.
+    float WINNERTEAMLABEL_POSITION_X;
+    float WINNERTEAMLABEL1_POSITION_Y, WINNERTEAMLABEL2_POSITION_Y, WINNERTEAMLABEL3_POSITION_Y;
+    float CONGRATSLABEL_POSITION_X, CONGRATSLABEL_POSITION_Y1, CONGRATSLABEL_POSITION_Y2, CONGRATSLABEL_POSITION_Y3;
+};
+
+} // namespace doraven
