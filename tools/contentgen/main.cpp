@@ -2,6 +2,7 @@
 #include "common/Build.h"
 #include "data/DataStep.h"
 #include "fonts/Fonts.h"
+#include "grounds/Grounds.h"
 #include "pictures/Pictures.h"
 
 #include <algorithm>
@@ -18,8 +19,10 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
-    {"fonts", buildFonts}, {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
-    {"data", buildData},   {"ball", buildBall},
+    {"fonts", buildFonts},     {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
+    {"data", buildData},       {"ball", buildBall},         {"fonts", buildFonts},
+    {"grounds", buildGrounds}, {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
+    {"data", buildData},
 };
 
 int usage()
