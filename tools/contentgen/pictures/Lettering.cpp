@@ -1,6 +1,5 @@
 #include "pictures/Lettering.h"
 
-#include "common/Canvas.h"
 #include "pictures/Expression.h"
 
 #include <glm/glm.hpp>
@@ -40,8 +39,11 @@ void checkInstalled(PangoContext* context, const PangoFontDescription* wanted)
 
 Line shape(const std::string& text, const Caption& caption)
 {
-    const Canvas scratch(1, 1);
-    const Owned<PangoLayout> layout(pango_cairo_create_layout(scratch.context()), g_object_unref);
+    // Cairo leaves out letters that fall outside a surface, and a recording one has no outside.
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_recording_surface_create(CAIRO_CONTENT_ALPHA, nullptr), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> pen(cairo_create(surface.get()), cairo_destroy);
+    const Owned<PangoLayout> layout(pango_cairo_create_layout(pen.get()), g_object_unref);
     const FontDescription font(pango_font_description_from_string(caption.font.c_str()), pango_font_description_free);
     checkInstalled(pango_layout_get_context(layout.get()), font.get());
     pango_font_description_set_absolute_size(font.get(), kShapingSize * PANGO_SCALE);
@@ -59,9 +61,9 @@ Line shape(const std::string& text, const Caption& caption)
 
     Line line;
     double bottom = 0;
-    pango_cairo_layout_line_path(scratch.context(), pango_layout_get_line_readonly(layout.get(), 0));
-    cairo_path_extents(scratch.context(), &line.left, &line.top, &line.right, &bottom);
-    line.path.reset(cairo_copy_path(scratch.context()));
+    pango_cairo_layout_line_path(pen.get(), pango_layout_get_line_readonly(layout.get(), 0));
+    cairo_path_extents(pen.get(), &line.left, &line.top, &line.right, &bottom);
+    line.path.reset(cairo_copy_path(pen.get()));
     return line;
 }
 
