@@ -18,6 +18,9 @@ public:
     /// Tells every node that holds a finger that it has lost it.
     void cancelTouches();
 
+    /// Leaves a finger to `winner` alone: every other node that claimed it hears that it was cancelled.
+    void takeOver(const Touch& touch, const Node& winner);
+
 private:
     /// A finger that is down.
     struct Finger {
@@ -26,7 +29,11 @@ private:
         bool swallowed = false;
     };
 
+    std::vector<Finger>::iterator findFinger(int id);
     void begin(Node& scene, const Touch& touch);
+    void lift(Node& scene, TouchPhase phase, const Touch& touch);
+    static bool hearsTouches(const Node& node);
+    static std::vector<std::shared_ptr<Node>> listeners(Node& scene, TouchRule::Kind kind);
     static void notifyClaimants(const Finger& finger, TouchPhase phase);
 
     std::vector<Finger> m_fingers;

@@ -4,7 +4,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/View.h"
 
-#include <map>
 #include <memory>
 
 namespace doraven {
@@ -31,12 +30,13 @@ public:
 private:
     friend class Texture;
     struct Context;
-    struct Program;
     struct Target;
 
+    void prepareTexturesOf(const DrawList& list);
     void prepare(Texture& texture);
     void paint(Texture& texture, const DrawList& list);
     void draw(const DrawList& list, const Target& target);
+    void drawQuads(std::span<const Quad> quads);
 
     std::shared_ptr<Context> m_context;
     int m_drawCalls = 0;

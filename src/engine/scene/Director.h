@@ -32,6 +32,7 @@ public:
 
     void handleTouch(TouchPhase phase, const Touch& touch);
     void handleKey(Key key);
+    InputDispatcher& input() { return m_input; }
 
     void update(float seconds);
 
@@ -48,6 +49,10 @@ public:
     /// Takes every scene off the stage.
     void end();
 
+    /// Holds a node that has left the stage until the frame's handlers have all returned, for one of them may be
+    /// its own.
+    void keepUntilFrameEnd(NodePtr node) { m_removedNodes.push_back(std::move(node)); }
+
 private:
     struct Request {
         std::shared_ptr<Scene> scene;
@@ -57,10 +62,14 @@ private:
         std::shared_ptr<Scene> outgoing;
         float duration;
         float elapsed = 0;
+
+        bool showsOutgoing() const { return elapsed < duration / 2; }
     };
 
     bool acceptsInput() const;
     void changeScene();
+    void retire(std::shared_ptr<Scene> scene);
+    void releaseRemovedNodes();
     void advanceFade(float seconds);
     void advanceNodes(Tick tick);
     void collectBusyNodes(const NodePtr& node);
@@ -71,6 +80,7 @@ private:
     std::optional<Request> m_request;
     std::optional<Fade> m_fade;
     std::vector<NodePtr> m_busyNodes;
+    std::vector<NodePtr> m_removedNodes;
     DrawList m_frame;
     bool m_paused = false;
 };

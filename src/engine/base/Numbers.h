@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace doraven {
+
+/// The decimal number that a text starts with, after any spaces; 0 when there is none or it is out of range.
+/// Neither depends on the locale, which the host may have set.
+int leadingInt(std::string_view text);
+float leadingFloat(std::string_view text);
+
+} // namespace doraven

@@ -1,0 +1,71 @@
+#include "engine/data/Json.h"
+
+#include <json/reader.h>
+#include <json/writer.h>
+
+namespace doraven {
+namespace {
+
+Value fromJson(const Json::Value& json)
+{
+    if (json.isNull())
+        return {};
+    if (json.isBool())
+        return json.asBool();
+    if (json.type() == Json::realValue)
+        return json.asDouble();
+    if (!json.isArray() && !json.isObject())
+        return json.asString();
+
+    Value container = json.isArray() ? Value::array() : Value::dictionary();
+    for (auto member = json.begin(); member != json.end(); ++member) {
+        Value value = fromJson(*member);
+        if (value && json.isArray())
+            container.append(std::move(value));
+        else if (value)
+            container.set(member.name(), std::move(value));
+    }
+    return container;
+}
+
+Json::Value toJson(const Value& value)
+{
+    if (!value)
+        return {};
+    if (value.isText())
+        return value.text();
+    Json::Value json(value.isArray() ? Json::arrayValue : Json::objectValue);
+    for (const Value& item : value.items())
+        json.append(toJson(item));
+    for (const auto& [key, entry] : value.entries())
+        json[key] = toJson(entry);
+    return json;
+}
+
+} // namespace
+
+ParsedJson parseJson(std::string_view text)
+{
+    const std::string document(text);
+    Json::Reader reader;
+    Json::Value root;
+    try {
+        if (!reader.parse(document, root))
+            return {{}, reader.getFormattedErrorMessages()};
+    } catch (const Json::Exception& tooDeep) {
+        return {{}, tooDeep.what()};
+    }
+    return {fromJson(root), {}};
+}
+
+std::string toStyledJson(const Value& value)
+{
+    return Json::StyledWriter().write(toJson(value));
+}
+
+std::string toCompactJson(const Value& value)
+{
+    return Json::FastWriter().write(toJson(value));
+}
+
+} // namespace doraven

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/text/TextStyle.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doraven {
+
+class Font;
+struct Image;
+
+/// A text broken into lines, measured, and ready to be painted.
+class Paragraph {
+public:
+    Paragraph(std::string_view text, TextStyle style);
+
+    /// In whole points.
+    Size size() const { return m_size; }
+    Image paint() const;
+
+private:
+    void wrap(std::u32string_view text);
+    float widthOf(std::u32string_view line) const;
+    float textHeight() const;
+
+    TextStyle m_style;
+    std::shared_ptr<Font> m_font;
+    std::vector<std::u32string> m_lines;
+    Size m_size;
+};
+
+} // namespace doraven
