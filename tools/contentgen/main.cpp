@@ -19,10 +19,9 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
-    {"fonts", buildFonts},     {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
-    {"data", buildData},       {"ball", buildBall},         {"fonts", buildFonts},
-    {"grounds", buildGrounds}, {"pictures", buildPictures}, {"picture-sheets", buildPictureSheets},
-    {"data", buildData},
+    {"ball", buildBall},         {"ball-sheets", buildBallSheets}, {"data", buildData},
+    {"fonts", buildFonts},       {"grounds", buildGrounds},        {"picture-sheets", buildPictureSheets},
+    {"pictures", buildPictures},
 };
 
 int usage()

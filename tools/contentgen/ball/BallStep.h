@@ -8,6 +8,6 @@ namespace contentgen {
 void buildBall(const Build& build);
 
 /// Draws every delivery and shot over the ground, into the work folder's sheets/.
-void drawBallSheets(const Build& build);
+void buildBallSheets(const Build& build);
 
 } // namespace contentgen

@@ -19,7 +19,7 @@ struct Pace {
 constexpr std::array<Pace, 3> kPaces = {{{"spin", 36, 47}, {"medium", 30, 37}, {"fast", 23, 25}}};
 
 /// A ball that scores on one side only arrives this far to that side of the bat's middle, to be read more easily.
-constexpr float kLean = 0.06f;
+constexpr float kLean = 0.08f;
 /// The widest gap, in metres, between the two strokes that may both play one ball.
 constexpr float kWidestGap = 0.25f;
 /// A ball that is seen to arrive within this many points of the front pad strikes it.

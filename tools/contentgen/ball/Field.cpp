@@ -1,14 +1,12 @@
 #include "ball/Field.h"
 
+#include "common/Boundary.h"
 #include "common/Camera.h"
 
 namespace contentgen::field {
 namespace {
 
 constexpr float kFeetBelowPosition = 12;
-
-constexpr glm::vec2 kRopeCentre{0, 10};
-constexpr glm::vec2 kRopeRadii{62, 42};
 
 /// Half the wicket's width and its height as they are drawn, each with the ball's radius added.
 constexpr glm::vec2 kWicketReach{0.21f, 0.82f};
@@ -44,16 +42,11 @@ float bearingOf(glm::vec3 direction)
     return glm::degrees(std::atan2(direction.x, direction.z));
 }
 
-bool insideRope(glm::vec3 point)
-{
-    return glm::length((glm::vec2(point.x, point.z) - kRopeCentre) / kRopeRadii) < 1;
-}
-
 float distanceToRope(glm::vec3 from, glm::vec3 direction)
 {
     constexpr float kStep = 0.25f;
     float distance = 0;
-    while (insideRope(from + direction * distance))
+    while (boundary::contains(from + direction * distance))
         distance += kStep;
     return distance;
 }

@@ -24,7 +24,6 @@ inline constexpr std::array<Fielder, 4> kFielders = {
 glm::vec3 heading(float bearing);
 float bearingOf(glm::vec3 direction);
 
-bool insideRope(glm::vec3 point);
 float distanceToRope(glm::vec3 from, glm::vec3 direction);
 
 /// Whether a ball that passes the striker's wicket at `point` breaks it.

@@ -1,6 +1,7 @@
 #include "ball/Paths.h"
 
 #include "ball/Field.h"
+#include "common/Boundary.h"
 #include "common/Camera.h"
 
 #include <cstdio>
@@ -99,7 +100,7 @@ std::optional<Spot> shadowSpot(glm::vec3 ball)
 {
     // The match draws the shadow over everything, so it must not fall on the striker or on the stands.
     const glm::vec3 ground{ball.x, 0, ball.z};
-    if (field::behindStriker(ground) || !field::insideRope(ground))
+    if (field::behindStriker(ground) || !boundary::contains(ground))
         return std::nullopt;
     return Spot{camera::project(ground), ballWidth(ball.z) * 1.25f / (1 + 0.05f * ball.y)};
 }

@@ -20,6 +20,8 @@ constexpr float kStopTempo = 0.86f;
 /// A shot that leaves the view at once still lasts this long, so that the stroke is seen out before its result.
 constexpr size_t kShortestShot = 28;
 
+constexpr float kBehindSquare = -100;
+
 constexpr glm::vec3 kStumps{0, 0.45f, 0};
 
 /// How a shot that is not a six crosses the field.
@@ -61,7 +63,7 @@ public:
         else
             intoGap(runs);
         leaveView();
-        return {stroke + std::to_string(runs) + std::to_string(variant), stroke, m_flight, m_cues};
+        return {stroke + std::to_string(runs) + std::to_string(variant), stroke, runs, m_flight, m_cues};
     }
 
 private:
@@ -71,7 +73,8 @@ private:
         const float bearing = m_source["bearing"].number();
         const glm::vec3 direction = field::heading(bearing);
         const float distance = field::distanceToRope(m_contact, direction) * carry.shareToRope;
-        run(m_flight, m_contact + direction * distance * squareSlowing(bearing), carry.frames, carry.drag);
+        const int frames = static_cast<int>(carry.frames / squareSlowing(bearing));
+        run(m_flight, m_contact + direction * distance, frames, carry.drag);
         bounce(m_flight, m_source.number("rise", 0));
     }
 
@@ -90,8 +93,8 @@ private:
             const glm::vec3 onward = field::heading(bearing);
             run(m_flight, passing + onward * (field::distanceToRope(passing, onward) + 1), 36, 0.1f);
         } else {
-            const glm::vec3 parried = field::heading(bearing - std::copysign(45.0f, bearing));
-            run(m_flight, passing + parried * 8.0f, 34, 2.2f);
+            const glm::vec3 parried = field::heading(bearing - std::copysign(22.0f, bearing));
+            run(m_flight, passing + parried * 9.0f, 34, 2.2f);
         }
         bounce(m_flight, 0);
     }
@@ -156,7 +159,7 @@ private:
     void leaveView()
     {
         endOutOfView(m_flight);
-        if (m_flight.size() < kShortestShot && m_source.number("bearing", 0) > -100)
+        if (m_flight.size() < kShortestShot && m_source.number("bearing", 0) > kBehindSquare)
             m_flight.resize(kShortestShot, m_flight.back());
     }
 
@@ -193,7 +196,7 @@ Shot offThePad(glm::vec3 pad)
     Flight flight{pad};
     run(flight, pad + glm::vec3(1.1f, 0, 0.5f), kShortestShot, 2);
     bounce(flight, pad.y + 0.05f);
-    return {kPadShot, "", flight, Json::objectValue};
+    return {kPadShot, kPadShot, 0, flight, Json::objectValue};
 }
 
 } // namespace

@@ -14,10 +14,11 @@ namespace contentgen {
 inline constexpr char kPadShot[] = "body";
 
 struct Shot {
-    std::string name;   ///< As the match forms it: the stroke, the runs (-1 for a wicket) and the variant.
-    std::string stroke; ///< Empty for `kPadShot`.
-    Flight flight;      ///< From the bat.
-    Json::Value cues;   ///< The keys that tell the match what the fielders do and how the batsman is out.
+    std::string name; ///< As the match forms it: the stroke, the runs (-1 for a wicket) and the variant.
+    std::string stroke;
+    int runs;
+    Flight flight;    ///< From the bat.
+    Json::Value cues; ///< The keys that tell the match what the fielders do and how the batsman is out.
 };
 
 /// Computes every shot of content/ball/shots.json, and `kPadShot`.
