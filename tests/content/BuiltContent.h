@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+#include "engine/data/Value.h"
+#include "layout/profile/Metrics.h"
+
+#include <array>
+#include <string>
+
+/// The built resources, read as the game reads them, and the marks that they must agree with.
+namespace doraven::test {
+
+inline constexpr std::array<const char*, 2> kPictureSets = {"iphone", "iphonehd"};
+
+std::string pictureSetOf(const Metrics& layout);
+
+bool isBuilt(const std::string& name);
+Value builtJson(const std::string& name);
+Value builtPropertyList(const std::string& name);
+
+const Value& codes();
+const Value& gameData();
+
+/// content/players/marks.json: where the players meet the ball.
+const Value& marks();
+
+/// Where the field point [x, y, z] is seen in the 480x320 design.
+Point seenAt(const Value& fieldPoint);
+
+/// Where the match draws the ball on a frame of a delivery and of a shot, in the 480x320 design.
+Point deliveryPoint(const Value& path, size_t frame);
+Point shotPoint(const Value& path, size_t frame);
+
+} // namespace doraven::test
