@@ -11,6 +11,8 @@ namespace {
 using namespace grounds;
 using Jobs = std::vector<std::function<void()>>;
 
+constexpr Point kSightScreenCentre{275, 193};
+
 Source load(const Build& build, const std::string& name)
 {
     return Source::load(build.content / "grounds" / (name + ".json"));
@@ -53,6 +55,11 @@ void addPitches(Jobs& jobs, const Build& build, const Source& profile)
     }
 }
 
+void drawProp(Brush& brush, const Source& prop, Point centre)
+{
+    brush.draw(prop.file().parent_path() / prop["drawing"].text(), centre, prop["size"].vec2());
+}
+
 void writeProp(const Build& build, const std::string& file, const Source& prop, const PictureSet& set)
 {
     const glm::vec2 size = prop["size"].vec2();
@@ -62,7 +69,7 @@ void writeProp(const Build& build, const std::string& file, const Source& prop, 
     if (prop.has("wicket"))
         paintStumps(brush, load(build, "stumps"), prop["wicket"].text());
     else
-        brush.draw(prop.file().parent_path() / prop["drawing"].text(), centre, size);
+        drawProp(brush, prop, centre);
     canvas.save(build.resources / set.folder / file);
 }
 
@@ -79,8 +86,11 @@ void paintGround(Canvas& canvas, const Build& build, const GroundShot& shot)
     Brush brush(canvas, shot.centre, cover * shot.zoom);
     paintLayers(brush, venue, ends[shot.end - 1]);
     paintLayers(brush, venue, venue["both ends"]);
-    if (shot.pitch)
+    if (shot.pitch) {
         paintPitch(brush, load(build, "pitches")[venue["pitch"].text()]);
+        if (venue.flag("sight screen", true))
+            drawProp(brush, load(build, "manifest")["props"]["iphone_field_sightscreen.png"], kSightScreenCentre);
+    }
     if (shot.stumps) {
         const Source stumps = load(build, "stumps");
         paintStumps(brush, stumps, "bowler's");

@@ -1,4 +1,3 @@
-#include "common/Boundary.h"
 #include "grounds/Layers.h"
 #include "grounds/Noise.h"
 
@@ -7,6 +6,7 @@
 namespace contentgen::grounds {
 namespace {
 
+constexpr float kRopeRadius = 46;
 constexpr float kBoardsRadius = 50;
 constexpr float kBoardsHeight = 1.35f;
 constexpr float kInnerCircleRadius = 27;
@@ -32,9 +32,9 @@ float diamonds(glm::vec2 at, float width, glm::vec2 pixel)
     return 0.6f * (stripes(at.y + at.x, width, blur) + stripes(at.y - at.x, width, blur));
 }
 
-float rings(glm::vec2 at, float width, glm::vec2 pixel)
+float arcs(glm::vec2 at, float width, glm::vec2 pixel)
 {
-    return stripes(glm::distance(at, {0, kPitchLength / 2}), width, pixel.y);
+    return stripes(glm::distance(at, {0, -1.5f}), width, pixel.y);
 }
 
 float chevrons(glm::vec2 at, float width, glm::vec2 pixel)
@@ -49,11 +49,11 @@ Mowing mowingOf(const Source& pattern)
         return bands;
     if (name == "diamonds")
         return diamonds;
-    if (name == "rings")
-        return rings;
+    if (name == "arcs")
+        return arcs;
     if (name == "chevrons")
         return chevrons;
-    pattern.fail("is not bands, diamonds, rings or chevrons");
+    pattern.fail("is not bands, diamonds, arcs or chevrons");
 }
 
 /// Single blades near the camera, where the eye expects to make them out.
@@ -74,12 +74,12 @@ void paintBlades(Easel& easel, int count)
 void paintRope(Brush& brush, const std::vector<Colour>& cushions)
 {
     constexpr int kCushions = 44;
-    const Ring rope{boundary::kRopeRadius, 0};
-    brush.stroke(arc({boundary::kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
-    brush.stroke(arc(rope.raised(0.06f), {}), 0.7f, kWhite * 0.9f);
+    const Ring rope{kRopeRadius, 0};
+    brush.stroke(arc({kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
+    brush.stroke(arc(rope.raised(0.03f), {}), 0.7f, kWhite * 0.88f);
     for (int cushion = 0; cushion < kCushions; ++cushion) {
         const Span span = Span{}.part(cushion, kCushions);
-        brush.fill(band(rope, rope.raised(0.24f), {span.at(0.08f), span.at(0.92f)}),
+        brush.fill(band(rope, rope.raised(0.24f), {span.at(0.3f), span.at(0.7f)}),
                    cushions[cushion % cushions.size()]);
     }
 }

@@ -94,7 +94,7 @@ void paintCreases(Brush& brush, float z, float inwards, Ink chalk)
     const float half = 0.024f + 0.0055f * z;
     const float halfAcross = 0.022f + 0.0005f * z;
     const float popping = z + inwards * kPoppingCrease;
-    brush.fill(patch({-kHalfWidth - 0.08f, popping - half}, {kHalfWidth + 0.08f, popping + half}), chalk);
+    brush.fill(patch({-kHalfWidth, popping - half}, {kHalfWidth, popping + half}), chalk);
     brush.fill(patch({-kReturnCrease, z - half}, {kReturnCrease, z + half}), chalk);
     for (const float x : {-kReturnCrease, kReturnCrease})
         brush.fill(patch({x - halfAcross, z - inwards}, {x + halfAcross, popping}), chalk);
@@ -103,7 +103,7 @@ void paintCreases(Brush& brush, float z, float inwards, Ink chalk)
 void paintTimber(Brush& brush, const Source& stumps, glm::vec3 from, glm::vec3 to, float thickness, bool banded)
 {
     const float width = thickness * camera::pointsPerMetre(from.z);
-    const float outline = std::min(1.5f, 0.55f * width);
+    const float outline = std::min(1.3f, 0.4f * width);
     const Point foot = camera::project(from);
     const Point head = camera::project(to);
     const Point along = glm::normalize(head - foot);

@@ -67,30 +67,32 @@ void paintDrawing(Easel& easel, const Source& layer)
 
 void paintHills(Easel& easel, const Source& layer)
 {
-    const glm::vec2 heights = layer["heights"].vec2();
-    const float width = layer["width"].number();
+    const float slope = layer["slope"].number();
     const float snowLine = layer.number("snow line", 2 * kStageSize.y);
     const Colour lit = layer["lit"].colour();
     const Colour shade = layer["shade"].colour();
     const Colour mist = layer["mist"].colour();
-    const float drift = easel.dice.between(0, 100);
+    const glm::vec2 mistHeights = layer["mist heights"].vec2();
 
-    easel.brush.shade(kFoot, heights.y, [&](Point point) -> Ink {
-        const float along = drift + point.x / width;
-        const float peak = 1 - 1.3f * std::abs(noise({along, 0.5f})) + 0.14f * fractalNoise({along * 5, 9}, 3);
-        const float below = glm::mix(heights.x, heights.y, peak * 0.88f) - point.y;
-        if (below < -1)
-            return {kBlack, 0};
-        // Gullies wander down from the ridge, and the side of each that faces left catches the sun.
-        const glm::vec2 face{along * 3.5f + 0.5f * noise(point / 9.0f), point.y / 30};
-        const float sunny =
-            glm::smoothstep(-0.02f, 0.02f, fractalNoise(face + glm::vec2(0.15f, 0), 3) - fractalNoise(face, 3));
-        const float snow = glm::smoothstep(-0.5f, 0.5f, point.y - snowLine + 9 * fractalNoise(face * 3.0f, 3));
-        const Colour rock = glm::mix(shade, lit, sunny);
-        const Colour surface = glm::mix(rock, glm::mix(rock, kWhite, 0.55f + 0.42f * sunny), snow);
-        return {glm::mix(mist, surface, glm::smoothstep(heights.x - 25, heights.y - 8, point.y)),
-                below * easel.brush.pixelsPerPoint() + 0.5f};
-    });
+    for (const Source& item : layer["peaks"].items()) {
+        const Point peak = item.vec2();
+        easel.brush.shade(kHorizon, peak.y + 4, [&](Point point) -> Ink {
+            const Point off = point - peak;
+            const float depth = -off.y - slope * std::abs(off.x);
+            if (depth < -6)
+                return {kBlack, 0};
+            const float inside = depth + 6 * slope * fractalNoise({point.x / 15, peak.x}, 3);
+            // Spurs fan out from the summit, and a crooked spine parts the sunny face from the shaded one.
+            const float fan = off.x / (6 - off.y) + 0.3f * fractalNoise({point.y / 8, peak.x}, 2);
+            const float spur = noise({fan * 5, peak.x});
+            const float sunny = 1 - glm::smoothstep(0.1f, 0.14f, fan + 0.3f * spur);
+            const float snow = glm::smoothstep(-0.4f, 0.4f, point.y - snowLine + 6 * spur + 2 * noise(point / 2.5f));
+            const Colour rock = glm::mix(shade, lit, sunny) * (1 + 0.035f * glm::smoothstep(-0.1f, 0.1f, spur));
+            const Colour surface = glm::mix(rock, kWhite, snow * (0.55f + 0.42f * sunny));
+            return {glm::mix(mist, surface, glm::smoothstep(mistHeights.x, mistHeights.y, point.y)),
+                    inside * easel.brush.pixelsPerPoint() + 0.5f};
+        });
+    }
 }
 
 void paintTrees(Easel& easel, const Source& layer)

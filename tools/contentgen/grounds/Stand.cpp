@@ -47,9 +47,11 @@ public:
             if (source == tiers.rbegin() && m_layer.has("roof"))
                 paintRoof(m_easel, m_layer["roof"], backWall, m_span, m_bays);
             paintSeating(tier);
-            if (source->has("fascia"))
-                paintFascia(tier.front, (*source)["fascia"]);
             paintExtras(tier);
+        }
+        for (const Source& source : tiers) {
+            if (source.has("fascia"))
+                paintFascia(Tier(source).front, source["fascia"]);
         }
     }
 
@@ -156,7 +158,7 @@ private:
         m_brush.stroke(arc(bottom, m_span), 0.6f, {m_lighting.shadow, 0.7f});
     }
 
-    /// Flags, parasols and banners, none of them behind the bowler's arm.
+    /// Camera flashes, flags, parasols and banners, none of them behind the bowler's arm.
     void paintExtras(const Tier& tier)
     {
         constexpr float kCalmBearing = 15;
@@ -169,6 +171,12 @@ private:
                     paintOne(tier.row(row), bearing, lightingOf(tier, 0));
             }
         };
+        for (int flash = tier.source.integer("flashes", 0); flash > 0; --flash) {
+            const Ring row = tier.row(static_cast<int>(m_easel.dice.between(1, tier.rows)));
+            const float bearing = m_span.at(m_easel.dice.roll());
+            if (std::abs(bearing) > kCalmBearing)
+                m_brush.glow(row.at(bearing), glm::vec2(0.55f * row.pointsPerMetre(bearing)), kWhite);
+        }
         scatter("flags", [&](Ring row, float bearing, const Lighting& lighting) {
             m_crowd.paintFlag(row.raised(0.6f).at(bearing), row.pointsPerMetre(bearing), m_crowd.pickTeam(), lighting);
         });
@@ -178,12 +186,6 @@ private:
         scatter("banners", [&](Ring row, float bearing, const Lighting& lighting) {
             m_crowd.paintBanner(row.raised(1.2f), bearing, lighting);
         });
-        for (int flash = tier.source.integer("flashes", 0); flash > 0; --flash) {
-            const Ring row = tier.row(static_cast<int>(m_easel.dice.between(1, tier.rows)));
-            const float bearing = m_span.at(m_easel.dice.roll());
-            if (std::abs(bearing) > kCalmBearing)
-                m_brush.glow(row.at(bearing), glm::vec2(0.55f * row.pointsPerMetre(bearing)), kWhite);
-        }
     }
 
     Easel& m_easel;
