@@ -4,6 +4,7 @@
 #include "fonts/Fonts.h"
 #include "grounds/Grounds.h"
 #include "pictures/Pictures.h"
+#include "sounds/Sounds.h"
 
 #include <algorithm>
 #include <iostream>
@@ -21,7 +22,7 @@ struct Step {
 const std::vector<Step> kSteps = {
     {"ball", buildBall},         {"ball-sheets", buildBallSheets}, {"data", buildData},
     {"fonts", buildFonts},       {"grounds", buildGrounds},        {"picture-sheets", buildPictureSheets},
-    {"pictures", buildPictures},
+    {"pictures", buildPictures}, {"sounds", buildSounds},
 };
 
 int usage()

@@ -14,7 +14,7 @@ class Canvas;
 struct GroundShot {
     std::string ground = "day"; ///< A file of content/grounds/venues, without ".json".
     int end = 1;                ///< 1 or 2; the academy has only the first.
-    bool pitch = true; ///< With the sight screen, out of doors.
+    bool pitch = true;          ///< With the sight screen, out of doors.
     bool stumps = true;
     /// The design point in the middle of the canvas. A ground reaches from x -45 to 525 and from y 0 to 320.
     glm::vec2 centre{240, 160};

@@ -79,8 +79,7 @@ void paintRope(Brush& brush, const std::vector<Colour>& cushions)
     brush.stroke(arc(rope.raised(0.03f), {}), 0.7f, kWhite * 0.88f);
     for (int cushion = 0; cushion < kCushions; ++cushion) {
         const Span span = Span{}.part(cushion, kCushions);
-        brush.fill(band(rope, rope.raised(0.24f), {span.at(0.3f), span.at(0.7f)}),
-                   cushions[cushion % cushions.size()]);
+        brush.fill(band(rope, rope.raised(0.24f), {span.at(0.3f), span.at(0.7f)}), cushions[cushion % cushions.size()]);
     }
 }
 
