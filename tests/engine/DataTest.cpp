@@ -1,0 +1,121 @@
+#include "engine/EngineTest.h"
+#include "engine/data/Json.h"
+#include "engine/data/PropertyList.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Files.h"
+
+namespace doraven::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Data = EngineTest;
+using StoredSettings = EngineTest;
+
+TEST_F(Data, ValuesShareWhatTheyHoldUntilClonedAndAreSafeToMisread)
+{
+    const Value document = parseJson(R"({"team": {"won": 1}})").root;
+    const Value copy = document.clone();
+    const Value won = document["team"]["won"];
+    won.setText("2");
+    EXPECT_EQ(document["team"]["won"].toInt(), 2);
+    EXPECT_EQ(copy["team"]["won"].toInt(), 1);
+
+    EXPECT_FALSE(document["none"][3]["deeper"]);
+    EXPECT_FALSE(document[-1]);
+    EXPECT_EQ(document.text(), "");
+    EXPECT_EQ(Value("99999999999999").toInt(), 0);
+    EXPECT_EQ(Value("nan").toFloat(), 0);
+}
+
+TEST_F(Data, JsonLeavesBecomeTextsAndSurviveWriting)
+{
+    const Value root = parseJson(R"([-5, 2147483648, 7.25, true, null, "a", {"b": null} /* note */, []])").root;
+    EXPECT_EQ(toCompactJson(root), R"(["-5","2147483648","7.250000","1","a",{},[]])"
+                                   "\n");
+    EXPECT_EQ(parseJson(toStyledJson(root)).root, root);
+}
+
+TEST_F(Data, BrokenOrEndlesslyNestedJsonGivesAnError)
+{
+    for (const std::string& text : {std::string(), std::string("{\"a\":"), std::string(100'000, '[')}) {
+        const ParsedJson parsed = parseJson(text);
+        EXPECT_FALSE(parsed.root);
+        EXPECT_NE(parsed.errors, "");
+    }
+}
+
+TEST_F(Data, PropertyListsBecomeTheSameTree)
+{
+    const std::string text = "<?xml version=\"1.0\"?><plist version=\"1.0\"><dict><key>list</key><array><integer>-3"
+                             "</integer><real>0.5</real><true/><string>{1, 2.5}</string></array></dict></plist>";
+    ASSERT_TRUE(files::write(home / "whole.plist", text));
+    ASSERT_TRUE(files::write(home / "cut.plist", text.substr(0, 90)));
+
+    const Value list = loadPropertyList(home / "whole.plist")["list"];
+    EXPECT_EQ(list, Value::array({"-3", "0.500000", "1", "{1, 2.5}"}));
+    EXPECT_EQ(pointFromString(list[3].text()), (Point{1, 2.5f}));
+    EXPECT_FALSE(loadPropertyList(home / "cut.plist"));
+    EXPECT_FALSE(loadPropertyList("none.plist"));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cut.plist"), HasSubstr("none.plist")));
+}
+
+TEST_F(Data, AWriteThatFailsAtAnyStepLeavesTheOldFileAndSaysSo)
+{
+    using enum files::Operation;
+    const std::string path = home / "save";
+    ASSERT_TRUE(files::write(path, "old"));
+    for (const files::Operation failing : {create, write, sync, rename}) {
+        files::setOperationGate([&](files::Operation operation, const std::string&) { return operation != failing; });
+        EXPECT_FALSE(files::write(path, "new"));
+        files::setOperationGate(nullptr);
+
+        EXPECT_EQ(files::read(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(home.path()), {}), 1);
+        EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr(path)));
+    }
+}
+
+TEST_F(StoredSettings, AreDurableByTheEndOfTheFrame)
+{
+    settings().setBool("flag", false);
+    settings().setFloat("rate", 1.0f / 3);
+    settings().setString("name", "");
+    run(0);
+    settings().setInt("count", 7);
+    restart();
+
+    EXPECT_FALSE(settings().getBool("flag", true));
+    EXPECT_EQ(settings().getFloat("rate"), 1.0f / 3);
+    EXPECT_EQ(settings().getString("name", "nobody"), "");
+    EXPECT_EQ(settings().getInt("count", -99), -99);
+}
+
+TEST_F(StoredSettings, AFailedSaveIsReportedOnceAndMadeUpLater)
+{
+    files::setOperationGate([](files::Operation, const std::string&) { return false; });
+    settings().setInt("count", 7);
+    run(1);
+    files::setOperationGate(nullptr);
+    EXPECT_EQ(takeWarnings().size(), 1);
+
+    EXPECT_TRUE(settings().flush());
+    restart();
+    EXPECT_EQ(settings().getInt("count"), 7);
+}
+
+TEST_F(StoredSettings, ADamagedFileIsKeptBesideAndDefaultsApply)
+{
+    const std::string path = home / Settings::kFileName;
+    ASSERT_TRUE(files::write(path, "{\"count\": \"7"));
+    restart();
+    EXPECT_EQ(settings().getInt("count", 3), 3);
+    settings().setInt("count", 4);
+    run(0);
+    EXPECT_EQ(files::read(path + ".damaged"), "{\"count\": \"7");
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("damaged")));
+}
+
+} // namespace
+} // namespace doraven::test
