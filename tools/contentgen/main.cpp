@@ -5,6 +5,7 @@
 #include "grounds/Grounds.h"
 #include "pictures/Pictures.h"
 #include "sounds/Sounds.h"
+#include "studio/Studio.h"
 
 #include <algorithm>
 #include <iostream>
@@ -22,7 +23,7 @@ struct Step {
 const std::vector<Step> kSteps = {
     {"ball", buildBall},         {"ball-sheets", buildBallSheets}, {"data", buildData},
     {"fonts", buildFonts},       {"grounds", buildGrounds},        {"picture-sheets", buildPictureSheets},
-    {"pictures", buildPictures}, {"sounds", buildSounds},
+    {"pictures", buildPictures}, {"studio", buildStudio},          {"sounds", buildSounds},
 };
 
 int usage()

@@ -1,5 +1,7 @@
 #include "pictures/Manifest.h"
 
+#include "pictures/Pictures.h"
+
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -100,6 +102,14 @@ void addPictures(const std::string& pattern, const Settings& settings, const Var
     }
 }
 
+std::vector<Source> rowsOf(const Source& entry, const Build& build)
+{
+    if (!entry.has("each"))
+        return {entry};
+    const Source rows = entry["each"];
+    return (rows.json().isString() ? Source::load(build.work / rows.text()) : rows).items();
+}
+
 void checkNamedOnce(const std::vector<Picture>& pictures)
 {
     std::map<Path, const Picture*> owners;
@@ -113,10 +123,10 @@ void checkNamedOnce(const std::vector<Picture>& pictures)
 
 } // namespace
 
-std::vector<Picture> readManifests(const Path& folder, const Variables& palette)
+std::vector<Picture> readManifests(const Build& build, const Variables& palette)
 {
     std::vector<Path> manifests;
-    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+    for (const auto& file : std::filesystem::directory_iterator(build.content / kPicturesFolder)) {
         if (file.path().extension() == ".json")
             manifests.push_back(file.path());
     }
@@ -125,7 +135,7 @@ std::vector<Picture> readManifests(const Path& folder, const Variables& palette)
     std::vector<Picture> pictures;
     for (const Path& manifest : manifests) {
         for (const auto& [pattern, entry] : Source::load(manifest).members()) {
-            for (const Source& row : entry.has("each") ? entry["each"].items() : std::vector{entry})
+            for (const Source& row : rowsOf(entry, build))
                 addPictures(pattern, {entry, row}, palette, pictures);
         }
     }

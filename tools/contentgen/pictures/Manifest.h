@@ -25,7 +25,7 @@ struct Picture {
     std::vector<PictureFile> files;
 };
 
-/// The pictures of every manifest file in `folder`, with families and pressed forms spelled out.
-std::vector<Picture> readManifests(const Path& folder, const Variables& palette);
+/// The pictures of every manifest file, with families and pressed forms spelled out.
+std::vector<Picture> readManifests(const Build& build, const Variables& palette);
 
 } // namespace contentgen

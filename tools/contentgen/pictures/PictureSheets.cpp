@@ -68,7 +68,7 @@ void buildPictureSheets(const Build& build)
 {
     const Templates templates(build.content / kPicturesFolder);
     std::map<std::string, std::vector<Cell>> cellsByManifest;
-    for (const Picture& picture : readManifests(build.content / kPicturesFolder, templates.palette())) {
+    for (const Picture& picture : readManifests(build, templates.palette())) {
         const PictureFile& largest = picture.files.back();
         const glm::ivec2 size = largest.pixels / (largest.pixels.x > kWidestAtFullSize ? 2 : 1);
         cellsByManifest[picture.entry.file().stem().string()].push_back({largest.name, size});

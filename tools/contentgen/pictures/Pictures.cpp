@@ -1,5 +1,6 @@
 #include "pictures/Pictures.h"
 
+#include "common/Files.h"
 #include "common/Parallel.h"
 #include "pictures/Ledger.h"
 #include "pictures/Manifest.h"
@@ -33,7 +34,7 @@ std::string inputsOf(const Drawing& drawing, const Picture& picture, const Build
     for (const Path& image : drawing.images) {
         if (!std::filesystem::is_regular_file(build.work / image))
             picture.entry.fail("there is no image \"" + image.string() + "\"");
-        inputs += std::to_string(std::filesystem::last_write_time(build.work / image).time_since_epoch().count());
+        inputs += readFile(build.work / image);
     }
     return inputs;
 }
@@ -52,7 +53,7 @@ void render(const Job& job, const Build& build)
 void buildPictures(const Build& build)
 {
     Templates templates(build.content / kPicturesFolder);
-    const std::vector<Picture> pictures = readManifests(build.content / kPicturesFolder, templates.palette());
+    const std::vector<Picture> pictures = readManifests(build, templates.palette());
     Ledger ledger(build.work / "pictures.json", build.resources);
 
     std::vector<Job> jobs;
