@@ -15,16 +15,17 @@ class Grounds : public testing::TestWithParam<Profile> {
 protected:
     Image picture(const std::string& name) const
     {
-        const auto image = decodeImage(files::read(resourceFolder() + '/' + pictureSetOf(layout) + '/' + name).value_or(""));
+        const auto image =
+            decodeImage(files::read(resourceFolder() + '/' + pictureSetOf(layout) + '/' + name).value_or(""));
         EXPECT_TRUE(image) << name;
         return image.value_or(Image(1, 1));
     }
 
     std::vector<std::string> grounds() const
     {
-        return {layout.STADIUM_END_1,     layout.STADIUM_END_2,     layout.WORLDCUP_STADIUM_END_1,
+        return {layout.STADIUM_END_1,          layout.STADIUM_END_2,     layout.WORLDCUP_STADIUM_END_1,
                 layout.WORLDCUP_STADIUM_END_2, layout.IPL_STADIUM_END_1, layout.IPL_STADIUM_END_2,
-                layout.DOD_STADIUM_END_1, layout.DOD_STADIUM_END_2, layout.ACADEMY_STADIUM_END_1};
+                layout.DOD_STADIUM_END_1,      layout.DOD_STADIUM_END_2, layout.ACADEMY_STADIUM_END_1};
     }
 
     const Resolution layout{Metrics(GetParam(), 0)};

@@ -11,7 +11,8 @@ namespace {
 std::vector<float> samplesOf(const std::string& name)
 {
     SF_INFO format{};
-    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open((resourceFolder() + '/' + name).c_str(), SFM_READ, &format), sf_close);
+    const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(
+        sf_open((resourceFolder() + '/' + name).c_str(), SFM_READ, &format), sf_close);
     if (!file)
         return {};
     std::vector<float> frames(format.frames * format.channels);

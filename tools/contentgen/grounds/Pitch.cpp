@@ -12,7 +12,7 @@ constexpr float kReturnCrease = 1.32f;
 constexpr float kNearEnd = -1;
 constexpr float kFarEnd = kPitchLength + 2.2f;
 /// The strip fades into whatever grass it lies on over this many metres.
-constexpr float kVerge = 0.2f;
+constexpr float kVerge = 0.16f;
 
 /// Where a point (x, z) of the ground is seen.
 Point onGround(glm::vec2 at)
