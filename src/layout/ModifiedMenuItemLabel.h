@@ -7,7 +7,7 @@ namespace doraven {
 /// A text button that changes its colour under the finger instead of growing.
 class ModifiedMenuItemLabel : public MenuItemLabel {
 public:
-    ModifiedMenuItemLabel(NodePtr label, Callback callback);
+    ModifiedMenuItemLabel(NodePtr text, Callback callback);
 
     void setColorSelected(Colour colour) { colorSelected = colour; }
 

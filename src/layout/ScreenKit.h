@@ -3,6 +3,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
+#include "layout/MenuScreenId.h"
 
 #include <string_view>
 
@@ -14,6 +15,11 @@ inline constexpr Colour kPressedTint{166, 166, 166};
 
 /// Plays the click of every button.
 void playClick();
+
+/// What most buttons do: click, and change to a screen.
+void clickThroughTo(MenuScreenId screen);
+/// The same as a button's callback.
+MenuItem::Callback leadTo(MenuScreenId screen);
 
 /// A picture at the scale at which the profile draws its pictures.
 SpritePtr makePicture(std::string_view image);
@@ -40,16 +46,25 @@ std::shared_ptr<MenuItemSprite> makeButton(std::string_view image, std::string_v
 /// The same from one picture, which is tinted grey while it is pressed.
 std::shared_ptr<MenuItemSprite> makeTintedButton(std::string_view image, MenuItem::Callback callback);
 
+/// A picture that covers the window and is one large button, in its menu.
+std::shared_ptr<Menu> makeFullScreenButton(std::string_view image, MenuItem::Callback callback);
+
 /// A menu at (0, 0), so that its items stand at their own positions in the menu's parent.
 std::shared_ptr<Menu> makeMenu(const std::vector<MenuItemPtr>& items);
 
 /// The loading mark, a logo with a bar that turns around it, centred on the node's position.
 NodePtr makeSpinner();
 
-/// The frame of the menu screens: the background at z 1, and a title picture and the corner buttons at z 10.
+inline constexpr int kMenuBackgroundZ = 1;
+inline constexpr int kMenuFrameZ = 10;
+
+/// The frame of the menu screens: the background, and before it a title picture, a line below the title at this
+/// fraction of the width, and the corner buttons.
 void addMenuBackground(Node& screen);
 SpritePtr addMenuTitle(Node& screen, std::string_view image);
+void addMenuSubtitle(Node& screen, std::string_view text, float x);
 std::shared_ptr<Menu> addBackButton(Node& screen, MenuItem::Callback callback);
 std::shared_ptr<Menu> addHowToPlayButton(Node& screen, MenuItem::Callback callback);
+std::shared_ptr<Menu> addHowToPlayButton(Node& screen, std::string_view image, MenuItem::Callback callback);
 
 } // namespace doraven

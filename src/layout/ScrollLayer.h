@@ -29,7 +29,6 @@ public:
     void moveToPreviousPage();
     /// The slow turn with which a screen moves on by itself. On the last page it does nothing.
     void scrollToNextPage();
-    void JumpToPage(int page);
 
 protected:
     bool ccTouchBegan(const Touch& touch) override;
@@ -39,14 +38,15 @@ protected:
 
 private:
     void addIndicators();
-    void setCurrentPage(int page);
+    void updateIndicators();
     void slideToPage(int page, float seconds);
+    int clampPage(int page) const;
     void release(int distance);
     Point restingPosition() const;
 
     int pageWidth;
     int pageCount;
-    int currentPage = 1;
+    int currentPage;
     /// Where the finger came down, for as long as it is held.
     std::optional<int> touchStartX;
     int moveCount = 0;

@@ -5,7 +5,8 @@
 namespace doraven {
 
 /// A tile on a page of a `ScrollLayer`. It needs no menu: it hears the finger itself, shares it with the list, gives
-/// up its press when the finger swipes, and runs its callback a moment after a tap. It comes on stage disabled.
+/// up its press when the finger swipes, and runs its callback a moment after a tap, looking pressed until then.
+/// It comes on stage disabled.
 class ScrollLayerMenuItem : public MenuItemSprite {
 public:
     ScrollLayerMenuItem(std::string_view normalImage, std::string_view pressedImage, Callback callback);
@@ -16,9 +17,6 @@ public:
     /// The touch area, relative to the tile's centre.
     Rect rect() const;
     bool containsTouchLocation(const Touch& touch) const;
-
-    /// A tile looks pressed from its tap on, so one that does not lead away from its screen resets itself with this.
-    void buttonUnselected() { unselected(); }
 
 protected:
     void onEnter() override;

@@ -1,0 +1,152 @@
+#include "frontend/menus/ModeSelectionMenu.h"
+
+#include "core/DVHelper.h"
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "core/Text.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Files.h"
+#include "frontend/promotions/PromoTile.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+
+#include <ranges>
+
+namespace doraven {
+namespace {
+
+enum TileTag { kAcademy = 5, kSlog, kLadder, kIPL, kDOD, kWorldCup, kTwoPlayers, kMoreGames };
+
+struct ModeTile {
+    TileTag tag;
+    const char* picture;
+    /// How far up the tile the picture stands.
+    float height;
+    const char* label;
+};
+
+constexpr ModeTile kModeTiles[] = {
+    {kAcademy, Resolution::PlayMenu_Academy_Title, 0.58f, "BECOME THE BEST"},
+    {kSlog, Resolution::IPhone_Ass_Title, 0.55f, "BEAT YOUR BEST"},
+    {kLadder, Resolution::IPhone_Wd_Title, 0.54f, "BEAT THEM ALL"},
+    {kIPL, Resolution::IPhone_Ipl_Tile, 0.58f, "BECOME THE CHAMPION"},
+    {kDOD, Resolution::IPhone_Dod_Tile, 0.58f, "BEAT THE BEST"},
+    {kWorldCup, Resolution::IPhone_Wc_Tile, 0.58f, "BEAT THE BEST"},
+    {kTwoPlayers, Resolution::IPhone_2p_Title, 0.56f, "BEAT YOUR FRIENDS"},
+};
+constexpr float kPromoPictureHeight = 0.51f;
+
+MenuScreenId screenBehind(TileTag tag)
+{
+    switch (tag) {
+    case kAcademy:
+        return kScreenAMModeSelect;
+    case kSlog:
+        return kScreenASSlogOvers;
+    case kLadder:
+        return kScreenWDBowlingTeam;
+    case kIPL:
+        return kScreenIPLTeamSelection;
+    case kDOD:
+        return kScreenDODTeamSelection;
+    case kWorldCup:
+        return kScreenWCBattingTeam;
+    case kTwoPlayers:
+        return kScreenMultiplayerTeamSelection;
+    case kMoreGames:
+        return kScreenMoreGames;
+    }
+    return kScreenModeSelection;
+}
+
+} // namespace
+
+ModeSelectionMenu::ModeSelectionMenu()
+    : TileScreen(kScreenModeSelection, kScreenPlayMenu, menuStates().modeSelectionPage)
+{
+}
+
+void ModeSelectionMenu::setNextLayer(int tag)
+{
+    playClick();
+    rememberPage();
+    if (tag == kMoreGames)
+        FlurryHelper::sharedHelper().logFlurryEvent("More Games view");
+    menuStates().returnScreen = kScreenModeSelection;
+    goToScreen(screenBehind(static_cast<TileTag>(tag)));
+}
+
+void ModeSelectionMenu::onEnter()
+{
+    Audio::sharedAudio().preloadEffect(sound::kWhoosh);
+    addBackgroundAndLabels();
+    addPromoTiles();
+    markLeadingPages();
+    addModeTiles();
+    createMoreGamesTile();
+
+    if (menuStates().returnScreen == kScreenPlayMenu)
+        rememberPage(1);
+    addTileList();
+}
+
+void ModeSelectionMenu::addBackgroundAndLabels()
+{
+    addMenuBackground(*this);
+    addMenuTitle(*this, Resolution::IPhone_DV_Title);
+    addMenuSubtitle(*this, "CHOOSE A GAME TYPE", 0.49f);
+    addBackButton(*this, [this] { backButtonPressed(); });
+    addHowToPlayButton(*this, [this] {
+        if (isBusy())
+            return;
+        rememberPage();
+        goToHowToPlay();
+    });
+}
+
+void ModeSelectionMenu::addPromoTiles()
+{
+    const std::string today = today_ymd();
+    for (const PromoTile& promotion : PromoTileList::sharedList().promoTiles | std::views::reverse)
+        if (shouldAddPromoTile(promotion, today))
+            addPromoTile(promotion);
+}
+
+void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)
+{
+    const std::string path = GameState::sharedGameState().fileSavingFolder + promotion.image;
+    if (!fileExists(path))
+        return;
+    auto picture = create<Sprite>(path);
+    if (!picture->frame())
+        return;
+
+    // The list may be replaced while the screen is showing, so the tile keeps its own copy of the link.
+    TilePtr tile = addTile(Resolution::IPhone_Tile, Resolution::IPhone_Pressed_Tile,
+                           [url = promotion.url] { DVHelper::sharedHelper().openURL(url); });
+    tile->addChild(picture, {.at = tile->contentSize().at(0.5f, kPromoPictureHeight)});
+}
+
+void ModeSelectionMenu::addModeTiles()
+{
+    const Resolution& r = resolution();
+    for (const ModeTile& mode : kModeTiles) {
+        if (mode.tag == kTwoPlayers && GameState::sharedGameState().isAmazonStore)
+            continue;
+        TilePtr tile = addTile(mode.tag, r.IPhone_Tile, r.IPhone_Pressed_Tile);
+        const Size size = tile->contentSize();
+        tile->addChild(create<Sprite>(mode.picture), {.at = size.at(0.5f, mode.height)});
+        tile->addChild(makeShadowedLabel(mode.label, r.FONT_SIZE_2 * 0.65f, {size.width * 0.9f, 0}),
+                       {.at = size.at(0.5f, 0.3f)});
+    }
+}
+
+void ModeSelectionMenu::createMoreGamesTile()
+{
+    if (fileExists(GameState::sharedGameState().writablePath + "MoreGames.json"))
+        addTile(kMoreGames, "moreGames/DV_PANEL_MoreGames.png", "moreGames/DV_PANEL_MoreGames_pressed.png");
+}
+
+} // namespace doraven

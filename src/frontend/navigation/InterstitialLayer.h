@@ -1,0 +1,17 @@
+#pragma once
+
+#include "layout/MenuLayer.h"
+
+namespace doraven {
+
+/// The short wait between a match and the screen that `MenuStates::currentScreen` names when the wait is over.
+class InterstitialLayer : public MenuLayer {
+protected:
+    void onEnter() override;
+
+private:
+    void showActivityIndicator();
+    void addModeTitle();
+};
+
+} // namespace doraven

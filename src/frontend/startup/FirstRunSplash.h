@@ -1,0 +1,13 @@
+#pragma once
+
+#include "layout/MenuLayer.h"
+
+namespace doraven {
+
+/// The welcome picture, which follows the splash at every start until it has once been tapped away.
+class FirstRunSplash : public MenuLayer {
+protected:
+    void onEnter() override;
+};
+
+} // namespace doraven

@@ -1,0 +1,177 @@
+#include "layout/ScrollLayer.h"
+
+#include "core/Sounds.h"
+#include "engine/actions/Actions.h"
+#include "engine/platform/Audio.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "layout/ScrollLayerMenuItem.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace doraven {
+namespace {
+
+constexpr float kSnapSeconds = 0.2f;
+constexpr float kTurnSeconds = 0.15f;
+constexpr float kSlowTurnSeconds = 1;
+constexpr int kSlideTag = 1;
+
+/// Drags start only between these heights, which keeps them off the corner buttons.
+constexpr float kLowestDrag = 50;
+constexpr float kHighestDrag = 800;
+constexpr float kDragShare = 0.5f;
+constexpr int kLongestSilentDrag = 9;
+/// A flick turns the page after an eighth of its width; a drag of more moves than this needs the whole width.
+constexpr int kMostMovesOfAFlick = 29;
+constexpr int kFlicksPerPage = 8;
+
+constexpr float kDotSpacing = 13;
+constexpr float kDotHeight = 30;
+constexpr int kIndicatorZ = 3000;
+
+bool isHeld()
+{
+    return ScrollLayerMenuItem::isButtonPressed() || menuStates().scrollLock;
+}
+
+} // namespace
+
+ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators,
+                         int touchPriority)
+    : pageWidth(static_cast<int>(resolution().WINDOW_WIDTH) - margin), pageCount(static_cast<int>(pages.size())),
+      currentPage(clampPage(startPage))
+{
+    for (int index = 0; const NodePtr& page : pages)
+        addChild(page, {.at = Point{static_cast<float>(index++ * pageWidth), 0}, .anchor = anchor::kBottomLeft});
+    setPosition(restingPosition());
+    if (showIndicators)
+        addIndicators();
+    registerWithTouchDispatcher({.priority = touchPriority});
+}
+
+void ScrollLayer::addPageIndicatorsToParent()
+{
+    if (indicatorLayer && parent())
+        parent()->addChild(indicatorLayer, {.z = kIndicatorZ});
+}
+
+void ScrollLayer::enableMenuButtons()
+{
+    for (const NodePtr& page : children())
+        for (const NodePtr& child : page->children())
+            if (auto* tile = dynamic_cast<ScrollLayerMenuItem*>(child.get()))
+                tile->setEnabled(true);
+}
+
+void ScrollLayer::moveToPage(int page)
+{
+    slideToPage(page, kSnapSeconds);
+}
+
+void ScrollLayer::moveToNextPage()
+{
+    slideToPage(currentPage + 1, kTurnSeconds);
+}
+
+void ScrollLayer::moveToPreviousPage()
+{
+    slideToPage(currentPage - 1, kTurnSeconds);
+}
+
+void ScrollLayer::scrollToNextPage()
+{
+    if (currentPage < pageCount)
+        slideToPage(currentPage + 1, kSlowTurnSeconds);
+}
+
+bool ScrollLayer::ccTouchBegan(const Touch& touch)
+{
+    if (touchStartX || touch.location.y <= kLowestDrag || touch.location.y >= kHighestDrag)
+        return false;
+    touchStartX = static_cast<int>(touch.location.x);
+    moveCount = 0;
+    return true;
+}
+
+void ScrollLayer::ccTouchMoved(const Touch& touch)
+{
+    if (isHeld())
+        return;
+    stopActionByTag(kSlideTag);
+    setPosition(restingPosition() + Point{(touch.location.x - static_cast<float>(*touchStartX)) * kDragShare, 0});
+    ++moveCount;
+}
+
+void ScrollLayer::ccTouchEnded(const Touch& touch)
+{
+    if (isHeld()) {
+        ccTouchCancelled(touch);
+        return;
+    }
+    release(static_cast<int>(touch.location.x) - *touchStartX);
+    touchStartX.reset();
+}
+
+void ScrollLayer::ccTouchCancelled(const Touch& /*touch*/)
+{
+    if (moveCount > 0)
+        moveToPage(currentPage);
+    touchStartX.reset();
+}
+
+void ScrollLayer::release(int distance)
+{
+    if (std::abs(distance) > kLongestSilentDrag)
+        playEffect(sound::kWhoosh);
+
+    const int threshold = moveCount > kMostMovesOfAFlick ? pageWidth : pageWidth / kFlicksPerPage;
+    if (distance < -threshold && currentPage < pageCount)
+        moveToNextPage();
+    else if (distance > threshold && currentPage > 1)
+        moveToPreviousPage();
+    else
+        moveToPage(currentPage);
+}
+
+void ScrollLayer::addIndicators()
+{
+    const Resolution& r = resolution();
+    const float spacing = r.scaled(kDotSpacing);
+    const float left = (r.WINDOW_WIDTH - spacing * static_cast<float>(pageCount)) / 2;
+
+    indicatorLayer = create<Layer>();
+    for (int index = 0; index < pageCount; ++index) {
+        const Point place{left + spacing * static_cast<float>(index), r.scaled(kDotHeight)};
+        m_dots.push_back(indicatorLayer->addChild(makePicture(r.INDICATOR_OFF), {.at = place}));
+    }
+    updateIndicators();
+}
+
+void ScrollLayer::updateIndicators()
+{
+    for (int page = 1; const SpritePtr& dot : m_dots)
+        dot->setImage(page++ == currentPage ? Resolution::INDICATOR_ON : Resolution::INDICATOR_OFF);
+}
+
+void ScrollLayer::slideToPage(int page, float seconds)
+{
+    currentPage = clampPage(page);
+    updateIndicators();
+    stopActionByTag(kSlideTag);
+    runAction(act::moveTo(seconds, restingPosition()), kSlideTag);
+}
+
+int ScrollLayer::clampPage(int page) const
+{
+    return std::max(1, std::min(page, pageCount));
+}
+
+Point ScrollLayer::restingPosition() const
+{
+    return {static_cast<float>(pageWidth * (1 - currentPage)), 0};
+}
+
+} // namespace doraven

@@ -1,0 +1,107 @@
+#include "layout/ScrollLayerMenuItem.h"
+
+#include "engine/base/Shared.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+
+#include <climits>
+
+namespace doraven {
+namespace {
+
+constexpr float kTapDelay = 0.2f;
+constexpr float kLongestTap = 10;
+constexpr char kTapTimer[] = "buttonPressed";
+
+/// A tile hears each finger first, and leaves it to the list as well.
+constexpr TouchRule kTouchRule{.priority = INT_MIN + 1, .swallows = false};
+
+struct PendingTap {
+    const ScrollLayerMenuItem* tile = nullptr;
+};
+
+} // namespace
+
+ScrollLayerMenuItem::ScrollLayerMenuItem(std::string_view normalImage, std::string_view pressedImage, Callback callback)
+    : MenuItemSprite(normalImage, pressedImage, std::move(callback))
+{
+    registerWithTouchDispatcher(kTouchRule);
+}
+
+bool ScrollLayerMenuItem::isButtonPressed()
+{
+    return shared<PendingTap>().tile != nullptr;
+}
+
+Rect ScrollLayerMenuItem::rect() const
+{
+    const float inset = resolution().SCROLL_LAYER_OFFSET;
+    const Size area{contentSize().width - inset, contentSize().height - inset};
+    return {-area.width / 2, -area.height / 2, area.width, area.height};
+}
+
+bool ScrollLayerMenuItem::containsTouchLocation(const Touch& touch) const
+{
+    return rect().contains(convertToNodeSpace(touch.location) - contentSize().centre());
+}
+
+void ScrollLayerMenuItem::onEnter()
+{
+    setEnabled(false);
+}
+
+void ScrollLayerMenuItem::onExit()
+{
+    dropPendingTap();
+}
+
+bool ScrollLayerMenuItem::ccTouchBegan(const Touch& touch)
+{
+    if (!isEnabled() || !isShown() || pressed || isButtonPressed() || !containsTouchLocation(touch))
+        return false;
+    pressed = true;
+    touchStart = touch.location;
+    selected();
+    return true;
+}
+
+void ScrollLayerMenuItem::ccTouchMoved(const Touch& touch)
+{
+    if ((touch.location - touchStart).length() > kLongestTap)
+        ccTouchCancelled(touch);
+}
+
+void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
+{
+    // A finger may lift far from where it was last reported.
+    ccTouchMoved(touch);
+    if (!pressed || !isEnabled() || isButtonPressed() || menuStates().scrollLock) {
+        ccTouchCancelled(touch);
+        return;
+    }
+    pressed = false;
+    shared<PendingTap>().tile = this;
+    timers().scheduleOnce(kTapTimer, [this] { buttonPressed(); }, kTapDelay);
+}
+
+void ScrollLayerMenuItem::ccTouchCancelled(const Touch& /*touch*/)
+{
+    pressed = false;
+    unselected();
+}
+
+void ScrollLayerMenuItem::buttonPressed()
+{
+    dropPendingTap();
+    unselected();
+    activate();
+}
+
+void ScrollLayerMenuItem::dropPendingTap()
+{
+    timers().unschedule(kTapTimer);
+    if (PendingTap& pending = shared<PendingTap>(); pending.tile == this)
+        pending.tile = nullptr;
+}
+
+} // namespace doraven

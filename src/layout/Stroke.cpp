@@ -1,0 +1,104 @@
+#include "layout/Stroke.h"
+
+#include "engine/render/DrawList.h"
+#include "layout/AssetManager.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace doraven {
+namespace {
+
+constexpr int kDegreesBetweenCopies = 10;
+constexpr float kShadowStart = 90;
+constexpr float kShadowEnd = 180;
+constexpr float kFullCircle = 360;
+constexpr int kStrokeZ = -1;
+constexpr int kShadowBehindStrokeZ = -2;
+
+/// Turns a sprite into a white stamp whose prints add up, for as long as it lives.
+///
+/// The prints are white and the stroke gets its colour afterwards. Coloured prints would go on adding light where
+/// the coverage is already full, and so bleach the stroke.
+class Stamp {
+public:
+    Stamp(Sprite& sprite, uint8_t opacity)
+        : m_sprite(sprite), m_colour(sprite.colour()), m_opacity(sprite.opacity()), m_blend(sprite.blend()),
+          m_visible(sprite.isVisible())
+    {
+        sprite.setColour(kWhite);
+        // The square keeps a faint stroke from turning solid where its prints overlap.
+        sprite.setOpacity(static_cast<uint8_t>(opacity * opacity / kOpaque));
+        sprite.setBlend(Blend::add);
+        sprite.setVisible(true);
+    }
+
+    ~Stamp()
+    {
+        m_sprite.setColour(m_colour);
+        m_sprite.setOpacity(m_opacity);
+        m_sprite.setBlend(m_blend);
+        m_sprite.setVisible(m_visible);
+    }
+
+    /// Prints the sprite unscaled and upright, with the lower left of its content box at `corner`.
+    void print(DrawList& list, Point corner) const
+    {
+        m_sprite.visit(list, Transform::translation(corner) * m_sprite.toParent().inverse());
+    }
+
+private:
+    Sprite& m_sprite;
+    Colour m_colour;
+    uint8_t m_opacity;
+    Blend m_blend;
+    bool m_visible;
+};
+
+Point directionOf(int degreesFromUp)
+{
+    const float radians = static_cast<float>(degreesFromUp) * std::numbers::pi_v<float> / 180;
+    return {std::sin(radians), std::cos(radians)};
+}
+
+} // namespace
+
+SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity, float startAngle, float endAngle,
+                       bool attach)
+{
+    const float radius = static_cast<float>(size) * AssetManager::sharedManager().getFontScale() * std::abs(sprite.scale());
+    const Size inner = sprite.contentSize();
+    const Size outer{std::floor(inner.width + 2 * radius), std::floor(inner.height + 2 * radius)};
+    const Point margin = outer.centre() - inner.centre();
+
+    auto stroke = create<Sprite>(paintedFrame(static_cast<int>(outer.width), static_cast<int>(outer.height), [&](DrawList& list) {
+        const Stamp stamp(sprite, opacity);
+        for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle; angle += kDegreesBetweenCopies)
+            stamp.print(list, margin + directionOf(angle) * radius);
+    }));
+    stroke->setColour(colour);
+    stroke->setPosition(inner.centre());
+    if (attach)
+        sprite.addChild(stroke, {.z = kStrokeZ, .tag = kStrokeTag});
+    return stroke;
+}
+
+SpritePtr addOutline(Sprite& sprite, int size, Colour colour, uint8_t opacity)
+{
+    return createStroke(sprite, size, colour, opacity, 0, kFullCircle, true);
+}
+
+SpritePtr addDropshadow(Sprite& sprite, int size, Colour colour, uint8_t opacity)
+{
+    return createStroke(sprite, size, colour, opacity, kShadowStart, kShadowEnd, true);
+}
+
+void addStrokePlusDropshadow(Sprite& sprite, int strokeSize, int shadowSize, Colour strokeColour, Colour shadowColour,
+                             uint8_t strokeOpacity, uint8_t shadowOpacity)
+{
+    auto shadow = createStroke(sprite, shadowSize, shadowColour, shadowOpacity, kShadowStart, kShadowEnd, false);
+    addOutline(sprite, strokeSize, strokeColour, strokeOpacity);
+    sprite.addChild(shadow, {.z = kShadowBehindStrokeZ});
+}
+
+} // namespace doraven

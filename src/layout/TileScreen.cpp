@@ -1,0 +1,115 @@
+#include "layout/TileScreen.h"
+
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "layout/TeamTile.h"
+
+namespace doraven {
+namespace {
+
+constexpr float kLockAfterAutoScroll = 3;
+
+} // namespace
+
+TileScreen::TileScreen(MenuScreenId self, MenuScreenId previous, int& page)
+    : m_self(self), m_previous(previous), m_page(page)
+{
+}
+
+void TileScreen::addMenuFrame(std::string_view title)
+{
+    addMenuBackground(*this);
+    addBackButton(*this, [this] { backButtonPressed(); });
+    addHowToPlayButton(*this, [this] { howToPlayPressed(); });
+    addMenuTitle(*this, title);
+}
+
+TilePtr TileScreen::addTile(int tag, std::string_view image, std::string_view pressedImage)
+{
+    TilePtr tile = addTile(image, pressedImage, [this, tag] { setNextLayer(tag); });
+    tile->setTag(tag);
+    return tile;
+}
+
+TilePtr TileScreen::addTile(std::string_view image, std::string_view pressedImage, MenuItem::Callback callback)
+{
+    const Resolution& r = resolution();
+    const Point place = r.centre() - Point{0, r.GAME_MENU_BUTTON_Y_OFFSET + r.scaled(4)};
+    Node& page = *m_pages.emplace_back(create<Layer>());
+    return page.addChild(create<ScrollLayerMenuItem>(image, pressedImage, std::move(callback)),
+                         {.at = place, .scale = r.ASSETS_SCALE_FACTOR});
+}
+
+TilePtr TileScreen::addTeamTile(int tag, std::string_view name, std::string_view kitName)
+{
+    TilePtr tile = addTile(tag, Resolution::PlayTile, Resolution::PlayTilePress);
+    addTeamName(*tile, name, kTeamNameHeight);
+    addBatsmanFigure(*tile, kitName);
+    return tile;
+}
+
+void TileScreen::markLeadingPages()
+{
+    m_leadingPages = static_cast<int>(m_pages.size());
+}
+
+void TileScreen::addTileList(Neighbours neighbours, int z)
+{
+    const int margin = neighbours == Neighbours::peeking ? static_cast<int>(resolution().WINDOW_WIDTH / 2) : 0;
+    m_list = addChild(create<ScrollLayer>(m_pages, margin, m_leadingPages + m_page), {.z = z});
+    m_list->addPageIndicatorsToParent();
+    m_list->enableMenuButtons();
+}
+
+void TileScreen::rememberPage()
+{
+    rememberPage(m_list->getCurrentPage() - m_leadingPages);
+}
+
+void TileScreen::autoScroll()
+{
+    m_list->scrollToNextPage();
+    performSelectorAfterDelay([this] { autoScrollCompletes(); }, kLockAfterAutoScroll);
+}
+
+void TileScreen::autoScrollCompletes()
+{
+    menuStates().scrollLock = false;
+}
+
+void TileScreen::backButtonPressed()
+{
+    if (isBusy())
+        return;
+    playClick();
+    rememberPage();
+    goBack();
+}
+
+void TileScreen::howToPlayPressed()
+{
+    if (isBusy())
+        return;
+    playClick();
+    rememberPage();
+    goToHowToPlay();
+}
+
+void TileScreen::goBack()
+{
+    goToScreen(m_previous);
+}
+
+void TileScreen::goToHowToPlay()
+{
+    menuStates().returnScreen = m_self;
+    goToScreen(kScreenHowToPlay);
+}
+
+bool TileScreen::isBusy()
+{
+    return menuStates().scrollLock || ScrollLayerMenuItem::isButtonPressed();
+}
+
+} // namespace doraven
