@@ -13,8 +13,14 @@ class Node;
 
 /// The layout profile: every position, size, scale and picture name of the screens, worked out for one class of
 /// screen. Lengths are in layout points from the lower left. The values stand by family in "layout/profile/".
-class Resolution : public Metrics, public ImageNames, public FieldLayout, public HudLayout, public OverlayLayout,
-                    public MenuLayout, public LeagueLayout, public WorldCupLayout {
+class Resolution : public Metrics,
+                   public ImageNames,
+                   public FieldLayout,
+                   public HudLayout,
+                   public OverlayLayout,
+                   public MenuLayout,
+                   public LeagueLayout,
+                   public WorldCupLayout {
 public:
     explicit Resolution(const Metrics& metrics);
 };

@@ -1,6 +1,7 @@
 #include "layout/ScrollLayerMenuItem.h"
 
 #include "engine/base/Shared.h"
+#include "engine/scene/Director.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 
@@ -81,7 +82,8 @@ void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
     }
     pressed = false;
     shared<PendingTap>().tile = this;
-    timers().scheduleOnce(kTapTimer, [this] { buttonPressed(); }, kTapDelay);
+    timers().scheduleOnce(
+        kTapTimer, [this] { buttonPressed(); }, kTapDelay);
 }
 
 void ScrollLayerMenuItem::ccTouchCancelled(const Touch& /*touch*/)
@@ -93,8 +95,9 @@ void ScrollLayerMenuItem::ccTouchCancelled(const Touch& /*touch*/)
 void ScrollLayerMenuItem::buttonPressed()
 {
     dropPendingTap();
-    unselected();
     activate();
+    if (!Director::sharedDirector().isChangingScene())
+        unselected();
 }
 
 void ScrollLayerMenuItem::dropPendingTap()

@@ -5,8 +5,8 @@
 namespace doraven {
 
 /// A tile on a page of a `ScrollLayer`. It needs no menu: it hears the finger itself, shares it with the list, gives
-/// up its press when the finger swipes, and runs its callback a moment after a tap, looking pressed until then.
-/// It comes on stage disabled.
+/// up its press when the finger swipes, and runs its callback a moment after a tap, looking pressed until then, or to
+/// the end if that leads to another screen. It comes on stage disabled.
 class ScrollLayerMenuItem : public MenuItemSprite {
 public:
     ScrollLayerMenuItem(std::string_view normalImage, std::string_view pressedImage, Callback callback);

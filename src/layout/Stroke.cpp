@@ -66,16 +66,19 @@ Point directionOf(int degreesFromUp)
 SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity, float startAngle, float endAngle,
                        bool attach)
 {
-    const float radius = static_cast<float>(size) * AssetManager::sharedManager().getFontScale() * std::abs(sprite.scale());
+    const float radius =
+        static_cast<float>(size) * AssetManager::sharedManager().getFontScale() * std::abs(sprite.scale());
     const Size inner = sprite.contentSize();
     const Size outer{std::floor(inner.width + 2 * radius), std::floor(inner.height + 2 * radius)};
     const Point margin = outer.centre() - inner.centre();
 
-    auto stroke = create<Sprite>(paintedFrame(static_cast<int>(outer.width), static_cast<int>(outer.height), [&](DrawList& list) {
-        const Stamp stamp(sprite, opacity);
-        for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle; angle += kDegreesBetweenCopies)
-            stamp.print(list, margin + directionOf(angle) * radius);
-    }));
+    auto stroke =
+        create<Sprite>(paintedFrame(static_cast<int>(outer.width), static_cast<int>(outer.height), [&](DrawList& list) {
+            const Stamp stamp(sprite, opacity);
+            for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle;
+                 angle += kDegreesBetweenCopies)
+                stamp.print(list, margin + directionOf(angle) * radius);
+        }));
     stroke->setColour(colour);
     stroke->setPosition(inner.centre());
     if (attach)

@@ -27,9 +27,12 @@ constexpr FigurePart kBatsman[] = {
 };
 
 constexpr FigurePart kBowler[] = {
-    {"BowlerBodyParts/Torso.png", &Kit::pants}, {"BowlerBodyParts/Sleeves.png", &Kit::sleeve},
-    {"BowlerBodyParts/Boots.png"},              {"BowlerBodyParts/Skin.png", &Kit::skin},
-    {"BowlerBodyParts/hair.png", &Kit::hair},   {"BowlerBodyParts/Overlay.png"},
+    {"BowlerBodyParts/Torso.png", &Kit::pants},
+    {"BowlerBodyParts/Sleeves.png", &Kit::sleeve},
+    {"BowlerBodyParts/Boots.png"},
+    {"BowlerBodyParts/Skin.png", &Kit::skin},
+    {"BowlerBodyParts/hair.png", &Kit::hair},
+    {"BowlerBodyParts/Overlay.png"},
 };
 
 void addFigure(Node& tile, std::span<const FigurePart> parts, std::string_view kitName, const Placement& placement)

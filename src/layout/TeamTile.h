@@ -9,9 +9,9 @@ namespace doraven {
 class Node;
 
 /// The countries that the player can bat for, in the order of their tiles.
-inline constexpr std::array kCountries{"Australia", "Bangladesh", "Canada", "England", "India", "Ireland", "Kenya",
-                                       "Netherlands", "New Zealand", "Pakistan", "South Africa", "Sri Lanka",
-                                       "West Indies", "Zimbabwe"};
+inline constexpr std::array kCountries{"Australia",    "Bangladesh", "Canada",      "England",     "India",
+                                       "Ireland",      "Kenya",      "Netherlands", "New Zealand", "Pakistan",
+                                       "South Africa", "Sri Lanka",  "West Indies", "Zimbabwe"};
 
 /// How far up a tile its name stands: as a rule, and on a tile that also shows stars.
 inline constexpr float kTeamNameHeight = 0.64f;

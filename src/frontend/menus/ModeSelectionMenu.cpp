@@ -117,7 +117,7 @@ void ModeSelectionMenu::addPromoTiles()
 void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)
 {
     const std::string path = GameState::sharedGameState().fileSavingFolder + promotion.image;
-    if (!fileExists(path))
+    if (!files::exists(path))
         return;
     auto picture = create<Sprite>(path);
     if (!picture->frame())
@@ -145,7 +145,7 @@ void ModeSelectionMenu::addModeTiles()
 
 void ModeSelectionMenu::createMoreGamesTile()
 {
-    if (fileExists(GameState::sharedGameState().writablePath + "MoreGames.json"))
+    if (files::exists(GameState::sharedGameState().writablePath + "MoreGames.json"))
         addTile(kMoreGames, "moreGames/DV_PANEL_MoreGames.png", "moreGames/DV_PANEL_MoreGames_pressed.png");
 }
 

@@ -24,10 +24,8 @@ struct Factory {
 
 /// In the order of the ids.
 constexpr Factory kFactories[] = {
-    {kScreenSplash, make<DVSplashScreen>},
-    {kScreenPlayMenu, make<PlayMenuLayer>},
-    {kScreenModeSelection, make<ModeSelectionMenu>},
-    {kScreenHowToPlay, make<HowToPlay>},
+    {kScreenSplash, make<DVSplashScreen>},           {kScreenPlayMenu, make<PlayMenuLayer>},
+    {kScreenModeSelection, make<ModeSelectionMenu>}, {kScreenHowToPlay, make<HowToPlay>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
 };
 

@@ -3,8 +3,7 @@
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
-
-#include <cstdio>
+#include "engine/platform/Files.h"
 
 namespace doraven {
 namespace {
@@ -44,7 +43,7 @@ void upgradeFromLastVersion()
 
     GameState& state = GameState::sharedGameState();
     for (const char* file : kRetiredTeamFiles)
-        std::remove((state.writablePath + file).c_str());
+        files::remove(state.writablePath + file);
 
     // The version is saved in one write with the moved flags, so that they move exactly once.
     settings().setString(setting::kVersionNumber, versionText());

@@ -13,7 +13,7 @@ MenuLayout::MenuLayout(const Metrics& m)
     GAME_MENU_BACK_BUTTON_Y_OFFSET = GAME_MENU_BACK_BUTTON_X_OFFSET;
     GAME_MENU_HOW_TO_PLAY_Y_OFFSET = 0;
     GAME_MENU_PLAY_X_OFFSET = 0.5f;
-    GAME_MENU_PLAY_Y_OFFSET = 0.44f;
+    GAME_MENU_PLAY_Y_OFFSET = 0.42f;
     GAME_MENU_INFO_B_X_OFFSET = 1 - m.scaled(26) / m.WINDOW_WIDTH;
     GAME_MENU_INFO_B_Y_OFFSET = 1 - m.scaled(26) / m.WINDOW_HEIGHT;
 
@@ -21,14 +21,14 @@ MenuLayout::MenuLayout(const Metrics& m)
     SCROLL_LAYER_OFFSET = m.pick<float>(35, 60, 65, 80);
     GAME_MENU_FIT_X_VALUE_TECHNIQUE = 1;
 
-    GAME_MENU_FLAMING_BALL_X_OFFSET = m.inPicture(36);
-    GAME_MENU_FLAMING_BALL_Y_OFFSET = m.inPicture(6);
-    GAME_MENU_WDBATTINGTEAM_DomStamp_X_OFFSET = m.WINDOW_WIDTH * (m.isWidened() ? 0.121666f : 0.141666f);
-    GAME_MENU_WDBATTINGTEAM_DomStamp_Y_OFFSET = m.inPicture(60);
-    TROPHY_OFFSET_X = m.inPicture(50);
-    TROPHY_OFFSET_Y = m.inPicture(30);
+    GAME_MENU_FLAMING_BALL_X_OFFSET = 0;
+    GAME_MENU_FLAMING_BALL_Y_OFFSET = m.inPicture(-4);
+    GAME_MENU_WDBATTINGTEAM_DomStamp_X_OFFSET = m.inPicture(m.isWidened() ? 568 * 0.121666f : 480 * 0.141666f);
+    GAME_MENU_WDBATTINGTEAM_DomStamp_Y_OFFSET = m.inPicture(66);
+    TROPHY_OFFSET_X = m.inPicture(72);
+    TROPHY_OFFSET_Y = m.inPicture(34);
     GAME_MENU_BUTTON_SCORELABEL_X_OFFSET = m.inPicture(20);
-    GAME_MENU_BUTTON_SCORELABEL_Y_OFFSET = m.inPicture(4);
+    GAME_MENU_BUTTON_SCORELABEL_Y_OFFSET = 0;
     GAME_MENU_BUTTON_SCORELABEL_VALUE_X_OFFSET = m.inPicture(52);
 
     GAME_MENU_BEST_RUNS_FONT_SIZE = m.inPicture(14);
@@ -36,13 +36,13 @@ MenuLayout::MenuLayout(const Metrics& m)
     LOADER_SCALE_X = 1;
     LOADER_SCALE_Y = 1;
     WC_TITLE_OFFSET_X = 0;
-    WC_TITLE_OFFSET_Y = 0;
+    WC_TITLE_OFFSET_Y = m.scaled(-5.5f);
     GAME_MENU_STATS_SPRITE_X_OFFSET = 0;
     GAME_MENU_VER_LABEL = m.design(240, 14);
 
-    STATS_PAD_OFFSET_X = 0;
-    RR_LABEL_POSITION = {m.inPicture(55), m.inPicture(68)};
-    SR_LABEL_POSITION = {m.inPicture(52), m.inPicture(44)};
+    STATS_PAD_OFFSET_X = m.WINDOW_WIDTH * 0.2f - m.scaled(56);
+    RR_LABEL_POSITION = {m.inPicture(51), m.inPicture(60)};
+    SR_LABEL_POSITION = {m.inPicture(48), m.inPicture(36)};
 }
 
 } // namespace doraven
