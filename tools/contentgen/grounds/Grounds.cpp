@@ -69,7 +69,7 @@ void writeProp(const Build& build, const std::string& file, const Source& prop, 
     if (prop.has("wicket"))
         paintStumps(brush, load(build, "stumps"), prop["wicket"].text());
     else
-        drawProp(brush, prop, centre);
+        drawProp(brush, prop, {0, 0});
     canvas.save(build.resources / set.folder / file);
 }
 

@@ -150,7 +150,8 @@ void paintStumps(Brush& brush, const Source& stumps, const std::string& wicket)
         const float thickness = size * stumps[isStump ? "stump thickness" : "bail thickness"].number();
         for (const Source& piece : pieces[isStump ? "stumps" : "bails"].items()) {
             paintTimber(brush, stumps, base + glm::vec3(size * piece["from"].vec2(), 0),
-                        base + glm::vec3(size * piece["to"].vec2(), 0), thickness, isStump);
+                        base + glm::vec3(size * piece["to"].vec2(), 0), thickness,
+                        isStump && pieces.flag("banded", true));
         }
     }
 }

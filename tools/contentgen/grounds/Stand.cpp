@@ -158,7 +158,7 @@ private:
         m_brush.stroke(arc(bottom, m_span), 0.6f, {m_lighting.shadow, 0.7f});
     }
 
-    /// Camera flashes, flags, parasols and banners, none of them behind the bowler's arm.
+    /// Camera flashes, flags, parasols and banners. Those that fall by chance keep clear of the bowler's arm.
     void paintExtras(const Tier& tier)
     {
         constexpr float kCalmBearing = 15;
@@ -183,9 +183,11 @@ private:
         scatter("parasols", [&](Ring row, float bearing, const Lighting& lighting) {
             m_crowd.paintParasol(row.at(bearing), row.pointsPerMetre(bearing), lighting);
         });
-        scatter("banners", [&](Ring row, float bearing, const Lighting& lighting) {
-            m_crowd.paintBanner(row.raised(1.2f), bearing, lighting);
-        });
+        if (tier.source.has("banners")) {
+            for (const Source& bearing : tier.source["banners"].items())
+                m_crowd.paintBanner(tier.row(3).raised(m_easel.dice.between(-0.6f, 0.9f)), bearing.number(),
+                                    lightingOf(tier, 0));
+        }
     }
 
     Easel& m_easel;
