@@ -42,7 +42,6 @@ public:
     /// Loads the promotions from their saved copies, or downloads them when those are a day old.
     void checkPromoTileDownload();
 
-    void loadAchievementData();
     /// Converts the tournament saves of earlier releases, once in an installation.
     void loadMigrationData();
 };

@@ -17,7 +17,6 @@ namespace doraven {
 class Batsman;
 class GamePlay;
 class Node;
-class Resolution;
 class Team;
 
 inline constexpr const char* kGameVersion = "2.6.4";
@@ -41,6 +40,8 @@ public:
 
     /// Lowers both volumes a little every frame. Once they are silent it calls `whenSilent`, unless `layer` has gone.
     void fadeOutBackgroundMusic(Node& layer, std::function<void()> whenSilent);
+    /// Leaves the volumes where the fade has brought them.
+    void cancelFadeOut();
 
     void loadDefaultBat();
     /// Reads the stored progress. The first time, it also converts the saves of earlier releases.
@@ -65,8 +66,6 @@ public:
     /// Both folders end in a slash.
     std::string writablePath;
     std::string fileSavingFolder;
-    /// The layout profile.
-    std::shared_ptr<const Resolution> resolution;
     bool isGooglePlayStore = false;
     bool isAmazonStore = false;
     bool isSamsungStore = false;

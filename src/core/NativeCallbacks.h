@@ -5,7 +5,7 @@
 /// What an activity tells the game. Every host calls these, and only on the main loop.
 ///
 /// Before the first `nativeInit` a host sets its activity, names the two folders of `FileUtils`, and reports the store
-/// and the saving folder. The other callbacks do nothing until then.
+/// and the saving folder. Callbacks about the running game do nothing until then.
 namespace doraven {
 
 void nativeGetDeviceID(std::string_view id);

@@ -19,7 +19,7 @@ public:
     static constexpr int kBowlerCount = 5;
 
     /// A side that could not play a match gives null, and a warning that names it and says why.
-    static std::shared_ptr<Team> fromDictionary(const Value& team);
+    static std::shared_ptr<Team> fromDictionary(const Value& dictionary);
 
     /// Any style but the five others is leg spin.
     static BowlerType setBowlerType(std::string_view style);

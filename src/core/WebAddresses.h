@@ -8,6 +8,7 @@ namespace doraven {
 /// Where the game finds its maker on the web. They are settings of the build, in cmake/WebAddresses.cmake.
 struct WebAddresses {
     static WebAddresses& sharedAddresses();
+    WebAddresses();
 
     /// The address of a file on the content server, from a path such as "db/doraven/teamData.json".
     std::string contentUrl(std::string_view path) const;

@@ -1,0 +1,14 @@
+#include "core/AchievementHelper.h"
+
+#include "core/GameState.h"
+#include "core/UpwardCalls.h"
+
+namespace doraven {
+
+void AchievementHelper::reportAchivement(AchievementIndex achievement)
+{
+    upward::unlockAchievement(achievement);
+    GameState::sharedGameState().saveAchievementData();
+}
+
+} // namespace doraven

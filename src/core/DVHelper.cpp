@@ -1,0 +1,119 @@
+#include "core/DVHelper.h"
+
+#include "core/ActivityMethods.h"
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/SaveMigration.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+
+namespace doraven {
+
+bool DVHelper_android::isInternetConnected()
+{
+    return callActivity(method::kIsInternetConnected);
+}
+
+void DVHelper_android::openURL(const std::string& url)
+{
+    logInfo("Doraven open url = %s", url.c_str());
+    callActivity(method::kOpenWebURL, {url});
+}
+
+void DVHelper_android::openAppStore(const std::string& url)
+{
+    callActivity(method::kOpenWebURL, {url});
+}
+
+void DVHelper_android::openApp(const std::string& package)
+{
+    logInfo("Doraven open app = %s", package.c_str());
+    callActivity(method::kOpenApp, {package});
+}
+
+bool DVHelper_android::canOpenUrl(const std::string& url, const std::string& package)
+{
+    Activity* activity = currentActivity();
+    const std::optional<bool> answer =
+        activity ? activity->call(method::kCanOpenUrl, std::array{url, package}) : std::nullopt;
+    if (!answer)
+        logInfo("failed to find canOpenUrl method");
+    return answer.value_or(false);
+}
+
+void DVHelper_android::playVideo()
+{
+    callActivity(method::kPlayVideo);
+}
+
+void DVHelper_android::playTrailer(const std::string& videoId)
+{
+    callActivity(method::kPlayYouTubeVideo, {videoId});
+}
+
+void DVHelper_android::openFacebookURL()
+{
+    callActivity(method::kOpenFacebookURL);
+}
+
+void DVHelper_android::openTwitterURL()
+{
+    callActivity(method::kOpenTwitterURL);
+}
+
+bool DVHelper_android::isSocialAvailable()
+{
+    return callActivity(method::kIsSocialAvailable);
+}
+
+void DVHelper_android::postToFB(const std::string& text)
+{
+    callActivity(method::kPostToFB, {text});
+}
+
+void DVHelper_android::postToTwitter(const std::string& text)
+{
+    callActivity(method::kPostToTwitter, {text});
+}
+
+void DVHelper_android::messageBoxOkCancel(const std::string& message, const std::string& title)
+{
+    callActivity(method::kResetStatsDialog, {title, message, "OK", "Cancel"});
+}
+
+void DVHelper_android::forceQuitGame()
+{
+    callActivity(method::kForceQuitGame);
+}
+
+void DVHelper::messageBoxOkPress()
+{
+    FlurryHelper::sharedHelper().logFlurryEvent("Menu - statistics - reset");
+    GameState::sharedGameState().clearAchievements();
+}
+
+void DVHelper::loadMigrationData()
+{
+    if (settings().getBool(setting::kMigrationComplete) || !migrateTournamentSaves())
+        return;
+    settings().setBool(setting::kMigrationComplete, true);
+    settings().flush();
+}
+
+void getPathForSavingFile()
+{
+    callActivity(method::kGetFileSavingPath);
+}
+
+void muteSoundStreams()
+{
+    callActivity(method::kMuteSoundStreams);
+}
+
+void quitAlertDialog(const std::string& title, const std::string& message, const std::string& okText,
+                     const std::string& cancelText)
+{
+    callActivity(method::kQuitAlertDialog, {title, message, okText, cancelText});
+}
+
+} // namespace doraven

@@ -1,0 +1,122 @@
+#include "core/GameState.h"
+
+#include "core/CrashHook.h"
+#include "core/DeviceInfo.h"
+#include "core/LegacySettingsFile.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "core/TeamFile.h"
+#include "core/Text.h"
+#include "core/UpwardCalls.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Director.h"
+
+namespace doraven {
+namespace {
+
+constexpr char kFadeTimer[] = "setFadeOutBackgroundVolume";
+constexpr float kFadeStep = 0.0332f;
+
+/// Answers false when there was nothing left to lower.
+bool lowerVolumes()
+{
+    Audio& audio = Audio::sharedAudio();
+    if (audio.backgroundMusicVolume() <= 0 && audio.effectsVolume() <= 0)
+        return false;
+    audio.setBackgroundMusicVolume(audio.backgroundMusicVolume() - kFadeStep);
+    audio.setEffectsVolume(audio.effectsVolume() - kFadeStep);
+    logInfo("Effects Volume %f", audio.effectsVolume());
+    return true;
+}
+
+} // namespace
+
+void GameState::init()
+{
+    const std::string& savingPath = DeviceInfo::sharedInfo().filesavingPath;
+    writablePath = FileUtils::sharedFileUtils().writablePath();
+    fileSavingFolder = savingPath + "/";
+    initXMLFilePathAndroid(savingPath);
+    setAppVersion();
+
+    lastTeamUpdateDate = settings().getString(setting::kLastTeamUpdateDate);
+    if (lastTeamUpdateDate.empty())
+        lastTeamUpdateDate = today_ymd();
+    settings().setString(setting::kLastTeamUpdateDate, lastTeamUpdateDate);
+
+    upward::chooseLayoutProfile(Director::sharedDirector().view().frameSize().width);
+    framePeriod = upward::gameFramePeriod();
+    Exception_Handler();
+}
+
+void GameState::setAppVersion()
+{
+    const std::string& store = DeviceInfo::sharedInfo().appStoreInfo;
+    isAmazonStore = store == kAmazonStore;
+    isSamsungStore = store == kSamsungStore;
+    isGooglePlayStore = !isAmazonStore && !isSamsungStore;
+}
+
+bool GameState::canPauseMatch() const
+{
+    const bool overlayShown = scoreCardShown || bowlingBannerShown || interstitialShowing || powerOverSplashShown ||
+                              matchIntroShown || upsellLayerShown;
+    return matchRunning && !matchOver && !overlayShown;
+}
+
+void GameState::fadeOutBackgroundMusic(Node& layer, std::function<void()> whenSilent)
+{
+    cancelFadeOut();
+    Scheduler::sharedScheduler().schedule(
+        kFadeTimer, [this, owner = layer.weak_from_this(), whenSilent = std::move(whenSilent)](float) {
+            if (lowerVolumes())
+                return;
+            cancelFadeOut();
+            if (!owner.expired())
+                whenSilent();
+        });
+}
+
+void GameState::cancelFadeOut()
+{
+    Scheduler::sharedScheduler().unschedule(kFadeTimer);
+}
+
+void GameState::loadDefaultBat()
+{
+    if (!settings().has(setting::kSelectedBat))
+        settings().setString(setting::kSelectedBat, batName(kBatStandard));
+}
+
+void GameState::loadAllTeams()
+{
+    teamNames.clear();
+    teams.clear();
+    dodTeams.clear();
+    dodTeamNames = {};
+
+    const TeamFile countries = TeamFile::loadNewest(kCountriesFile);
+    const TeamFile cities = TeamFile::loadNewest(kIplTeamsFile);
+    const TeamFile dodSides = TeamFile::loadNewest(kDodTeamsFile);
+    for (const TeamPtr& team : countries.teams) {
+        teamNames.push_back(team->name);
+        teams[team->name] = team;
+    }
+    for (const TeamPtr& team : cities.teams)
+        teams[team->name] = team;
+    for (const TeamPtr& team : dodSides.teams) {
+        dodTeamNames[team->rank - 1] = team->name;
+        dodTeams[team->name] = team;
+    }
+
+    for (const TeamFile* file : {&countries, &cities, &dodSides}) {
+        if (!file->lastUpdated.empty())
+            lastTeamUpdateDate = file->lastUpdated;
+    }
+    settings().setString(setting::kLastTeamUpdateDate, lastTeamUpdateDate);
+}
+
+} // namespace doraven

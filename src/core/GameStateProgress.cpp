@@ -1,0 +1,188 @@
+#include "core/GameState.h"
+
+#include "core/DVHelper.h"
+#include "core/SettingKeys.h"
+#include "core/Text.h"
+#include "engine/data/Settings.h"
+
+#include <algorithm>
+
+namespace doraven {
+namespace {
+
+constexpr int kMostStars = 3;
+/// Far more balls or runs than a lifetime's play comes to, and far fewer than an `int` holds.
+constexpr float kLargestTally = 1e8f;
+
+template <class T>
+struct Stored {
+    const char* key;
+    T GameState::*member;
+};
+
+constexpr Stored<int> kNumbers[] = {
+    {setting::kCareerSixes, &GameState::careerSixes},
+    {setting::kCareerFours, &GameState::careerFours},
+    {setting::kCareerRuns, &GameState::careerRuns},
+    {setting::kCareerWicketsLost, &GameState::careerWicketsLost},
+    {setting::kCareerGames, &GameState::careerGames},
+    {setting::kCareerBallsFaced, &GameState::careerBallsFaced},
+    {setting::kWorldLevel, &GameState::worldLevel},
+    {setting::kCurrentASSTeam, &GameState::currentASSTeam},
+    {setting::kYourBest5Overs, &GameState::yourBest5Overs},
+    {setting::kYourBest10Overs, &GameState::yourBest10Overs},
+    {setting::kYourBest20Overs, &GameState::yourBest20Overs},
+    {setting::kTpTeam, &GameState::tpTeam},
+    {setting::kWcTeam, &GameState::wcTeam},
+    {setting::kIplTeam, &GameState::iplTeam},
+    {setting::kRating, &GameState::rating},
+};
+
+constexpr Stored<GameState::Ratings> kRatingLists[] = {
+    {setting::kASSRating5, &GameState::ASSRating5},
+    {setting::kASSRating10, &GameState::ASSRating10},
+    {setting::kASSRating20, &GameState::ASSRating20},
+    {setting::kWDRating, &GameState::WDRating},
+};
+
+std::string entryKey(const char* list, int index)
+{
+    return FormattedString(setting::kListEntry, list, index);
+}
+
+std::string bowlerKey(int record, const char* field)
+{
+    return FormattedString(setting::kBowlerStatsField, record, field);
+}
+
+int storedLength(const char* list, int longest)
+{
+    return std::clamp(settings().getInt(list), 0, longest);
+}
+
+std::vector<float> loadRunRates()
+{
+    const int length = storedLength(setting::kTenAvgRunRate, GameState::kRecentRunRateCount);
+    std::vector<float> rates(length > 0 ? length : GameState::kRecentRunRateCount);
+    for (int index = 0; index < length; ++index)
+        rates[index] = settings().getFloat(entryKey(setting::kTenAvgRunRate, index));
+    return rates;
+}
+
+GameState::Ratings loadRatings(const char* list)
+{
+    GameState::Ratings ratings{};
+    for (int index = 0; index < storedLength(list, kLevelCount); ++index)
+        ratings[index] = std::clamp(settings().getInt(entryKey(list, index)), 0, kMostStars);
+    return ratings;
+}
+
+/// A record's whole numbers are stored as floats.
+int loadTally(int record, const char* field)
+{
+    const float tally = settings().getFloat(bowlerKey(record, field));
+    return tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
+}
+
+BowlerRecord loadBowlerRecord(int record)
+{
+    return {.runRate = settings().getFloat(bowlerKey(record, "RR")),
+            .strikeRate = settings().getFloat(bowlerKey(record, "SR")),
+            .balls = loadTally(record, "Balls"),
+            .wickets = loadTally(record, "Wickets"),
+            .runs = loadTally(record, "Runs")};
+}
+
+void saveBowlerRecord(int record, const BowlerRecord& figures)
+{
+    settings().setFloat(bowlerKey(record, "RR"), figures.runRate);
+    settings().setFloat(bowlerKey(record, "SR"), figures.strikeRate);
+    settings().setFloat(bowlerKey(record, "Balls"), static_cast<float>(figures.balls));
+    settings().setFloat(bowlerKey(record, "Wickets"), static_cast<float>(figures.wickets));
+    settings().setFloat(bowlerKey(record, "Runs"), static_cast<float>(figures.runs));
+}
+
+} // namespace
+
+void GameState::loadStats()
+{
+    Settings& store = settings();
+    DVHelper::sharedHelper().loadMigrationData();
+
+    achievementFlags = {};
+    for (int index = 0; index < storedLength(setting::kAchievementData, kAchievementCount); ++index)
+        achievementFlags[index] = store.getBool(entryKey(setting::kAchievementData, index));
+    tenAvgRunRate = loadRunRates();
+    bowlerStats = {};
+    for (int record = 0; record < storedLength(setting::kBowlerStats, kBowlerStyleCount); ++record)
+        bowlerStats[record] = loadBowlerRecord(record);
+    for (const auto& [key, member] : kRatingLists)
+        this->*member = loadRatings(key);
+
+    for (const auto& [key, member] : kNumbers)
+        this->*member = store.getInt(key);
+    worldLevel = std::clamp(worldLevel, 0, kLevelCount);
+    perfectOvers = store.getInt(setting::kPerfectOvers);
+    highestScore = store.getInt(setting::kHighestScore);
+    careerRR = store.getFloat(setting::kCareerRR);
+    isSound = store.getBool(setting::kIsSound, true);
+    resumeLaterFromWorldCup = store.getBool(setting::kResumeLaterFromWorldCup);
+    resumeLaterFromIPL = store.getBool(setting::kResumeLaterFromIPL);
+    resumeLaterFromDOD = store.getBool(setting::kResumeLaterFromDOD);
+    xmlDate = store.getString(setting::kXmlDate);
+    if (xmlDate.empty())
+        xmlDate = today_ymd();
+}
+
+void GameState::saveProgress() const
+{
+    Settings& store = settings();
+    for (const auto& [key, member] : kNumbers)
+        store.setInt(key, this->*member);
+    store.setFloat(setting::kCareerRR, careerRR);
+    store.setBool(setting::kIsSound, isSound);
+    store.setString(setting::kXmlDate, xmlDate);
+    saveAchievementData();
+    saveProgressArrays();
+    store.flush();
+}
+
+void GameState::saveAchievementData() const
+{
+    for (int index = 0; index < kAchievementCount; ++index)
+        settings().setBool(entryKey(setting::kAchievementData, index), achievementFlags[index]);
+    settings().setInt(setting::kAchievementData, kAchievementCount);
+}
+
+void GameState::saveProgressArrays() const
+{
+    Settings& store = settings();
+    const int rateCount = static_cast<int>(tenAvgRunRate.size());
+    for (int index = 0; index < rateCount; ++index)
+        store.setFloat(entryKey(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
+    store.setInt(setting::kTenAvgRunRate, rateCount);
+
+    for (int record = 0; record < kBowlerStyleCount; ++record)
+        saveBowlerRecord(record, bowlerStats[record]);
+    store.setInt(setting::kBowlerStats, kBowlerStyleCount);
+
+    for (const auto& [key, member] : kRatingLists) {
+        for (int index = 0; index < kLevelCount; ++index)
+            store.setInt(entryKey(key, index), (this->*member)[index]);
+        store.setInt(key, kLevelCount);
+    }
+}
+
+void GameState::clearAchievements()
+{
+    achievementFlags = {};
+}
+
+void GameState::resetValues()
+{
+    careerSixes = careerFours = careerRuns = careerWicketsLost = careerGames = careerBallsFaced = 0;
+    careerRR = 0;
+    std::ranges::fill(tenAvgRunRate, 0.0f);
+}
+
+} // namespace doraven

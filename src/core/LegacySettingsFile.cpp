@@ -1,0 +1,80 @@
+#include "core/LegacySettingsFile.h"
+
+#include "engine/base/Log.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Files.h"
+
+#include <tinyxml.h>
+
+namespace doraven {
+namespace {
+
+/// The root element holds one element for each key, with the value as its text.
+class LegacySettingsFile : public LegacySettings {
+public:
+    explicit LegacySettingsFile(std::string path) : m_path(std::move(path)) {}
+
+    /// Answers whether the file holds any setting.
+    bool load()
+    {
+        const std::optional<std::string> text = files::read(m_path);
+        if (!text)
+            return false;
+        m_document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
+        if (m_document.Error() || !m_document.RootElement()) {
+            logWarning("the old settings %s are skipped: %s", m_path.c_str(), m_document.ErrorDesc());
+            return false;
+        }
+        if (isEmpty())
+            files::remove(m_path);
+        return !isEmpty();
+    }
+
+    std::optional<std::string> find(std::string_view key) override
+    {
+        const TiXmlElement* element = elementFor(key);
+        if (!element)
+            return std::nullopt;
+        return element->GetText() ? element->GetText() : "";
+    }
+
+    void forget(std::string_view key) override
+    {
+        TiXmlElement* element = elementFor(key);
+        if (!element)
+            return;
+        m_document.RootElement()->RemoveChild(element);
+        save();
+    }
+
+private:
+    bool isEmpty() const { return !m_document.RootElement()->FirstChildElement(); }
+
+    TiXmlElement* elementFor(std::string_view key)
+    {
+        return m_document.RootElement()->FirstChildElement(std::string(key).c_str());
+    }
+
+    bool save()
+    {
+        if (isEmpty())
+            return files::remove(m_path);
+        TiXmlPrinter printer;
+        m_document.Accept(&printer);
+        return files::write(m_path, printer.CStr());
+    }
+
+    std::string m_path;
+    TiXmlDocument m_document;
+};
+
+} // namespace
+
+void initXMLFilePathAndroid(const std::string& folder)
+{
+    auto file = std::make_unique<LegacySettingsFile>(folder + "/UserDefault2.xml");
+    if (file->load())
+        settings().setLegacySettings(std::move(file));
+}
+
+} // namespace doraven

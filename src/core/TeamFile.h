@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/Team.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace doraven {
+
+inline constexpr char kCountriesFile[] = "level1.json";
+inline constexpr char kIplTeamsFile[] = "ipl.json";
+inline constexpr char kDodTeamsFile[] = "dod.json";
+
+/// The sides of one of the three team files.
+struct TeamFile {
+    /// The shipped file, unless the saved copy has a later date and can stand in for it.
+    static TeamFile loadNewest(std::string_view name);
+
+    /// Reads the document of the file `name`. A side that cannot be used is left out, with a warning.
+    static TeamFile fromDocument(const Value& document, std::string_view name);
+
+    /// Whether all of its sides could be used, and every side of `shipped`, which the menus offer, is among them.
+    bool canStandInFor(const TeamFile& shipped) const;
+
+    std::vector<TeamPtr> teams;
+    /// As "%Y-%m-%d", so that the later date is the greater text.
+    std::string lastUpdated;
+    bool hasRefusedSides = false;
+};
+
+} // namespace doraven

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/GameTypes.h"
+
+/// All that the core asks of the layers above it.
+namespace doraven::upward {
+
+void chooseLayoutProfile(float windowWidth);
+/// The seconds of one game frame.
+float gameFramePeriod();
+
+void showSplashScreen();
+/// Builds the screen that is due, even if it is showing.
+void showCurrentScreen();
+
+/// Sets the flag; a running match announces an achievement that is new.
+void unlockAchievement(AchievementIndex achievement);
+
+} // namespace doraven::upward

@@ -1,0 +1,25 @@
+#include "core/WebAddresses.h"
+
+#include "engine/base/Shared.h"
+
+namespace doraven {
+
+WebAddresses& WebAddresses::sharedAddresses()
+{
+    return shared<WebAddresses>();
+}
+
+WebAddresses::WebAddresses()
+    : contentServer(DORAVEN_CONTENT_SERVER), supportPage(DORAVEN_SUPPORT_PAGE), gamesPage(DORAVEN_GAMES_PAGE),
+      facebookPage(DORAVEN_FACEBOOK_PAGE), twitterPage(DORAVEN_TWITTER_PAGE), amazonStoreId(DORAVEN_AMAZON_STORE_ID)
+{
+}
+
+std::string WebAddresses::contentUrl(std::string_view path) const
+{
+    if (path.starts_with('/'))
+        path.remove_prefix(1);
+    return contentServer + (contentServer.ends_with('/') ? "" : "/") + std::string(path);
+}
+
+} // namespace doraven
