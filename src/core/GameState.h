@@ -115,8 +115,6 @@ public:
     /// The Rador Eraroderur level being played, from 0.
     int wdCurrentLevel = 0;
     bool isSkillTest = false;
-    /// The team chosen for the World Cup.
-    std::string userTeamName;
 
     /// What the last match leaves for the screens that follow it.
     bool wdLevelWon = false;
@@ -126,7 +124,6 @@ public:
     bool newWDDominated = false;
     bool skillLevelWon = false;
     bool finalJustWon = false;
-    bool wcFinalTied = false;
 
     /// The exchange between the two devices of a two-player match.
     bool isMultiplayer = false;

@@ -8,9 +8,10 @@ namespace doraven {
 namespace {
 
 /// The rigs rely on these orders.
-constexpr std::array kBatsmanParts{"cap",     "face",     "shirt",     "leftleg",     "rightleg",   "sleeveleft", "sleeveright",
-                                   "leftarm", "rightarm", "bandleft",  "bandright",   "leftpad",    "rightpad",   "bat",
-                                   "leftboot", "rightboot", "rightgloove", "leftgloove", "hairs"};
+constexpr std::array kBatsmanParts{"cap",        "face",        "shirt",      "leftleg",  "rightleg",
+                                   "sleeveleft", "sleeveright", "leftarm",    "rightarm", "bandleft",
+                                   "bandright",  "leftpad",     "rightpad",   "bat",      "leftboot",
+                                   "rightboot",  "rightgloove", "leftgloove", "hairs"};
 constexpr std::array kBowlerParts{"boots-",       "hairs-", "head-",  "lefthand-", "righthand-", "leftsleeve-",
                                   "rightsleeve-", "legs-",  "shirt-", "shadow-",   "ball-"};
 constexpr std::array kFielderParts{"boots-",      "cap-",         "head-", "lefthand-", "righthand-",

@@ -94,7 +94,8 @@ TeamPtr Team::fromDictionary(const Value& dictionary)
 
 BowlerType Team::setBowlerType(std::string_view style)
 {
-    for (const BowlerType type : {kBowlerFast, kBowlerFastInSwing, kBowlerFastOutSwing, kBowlerMedium, kBowlerOffSpin}) {
+    for (const BowlerType type :
+         {kBowlerFast, kBowlerFastInSwing, kBowlerFastOutSwing, kBowlerMedium, kBowlerOffSpin}) {
         if (style == bowlerStyleName(type))
             return type;
     }

@@ -76,9 +76,7 @@ Colour convertToColorFromString(std::string_view text)
 {
     std::vector<std::string> pieces = getArrayFromString(text, ',');
     pieces.resize(3);
-    const auto lowByte = [](const std::string& piece) {
-        return static_cast<uint8_t>(leadingInt(piece));
-    };
+    const auto lowByte = [](const std::string& piece) { return static_cast<uint8_t>(leadingInt(piece)); };
     return {lowByte(pieces[0]), lowByte(pieces[1]), lowByte(pieces[2])};
 }
 
