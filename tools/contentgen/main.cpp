@@ -4,6 +4,7 @@
 #include "fonts/Fonts.h"
 #include "grounds/Grounds.h"
 #include "pictures/Pictures.h"
+#include "players/Players.h"
 #include "sounds/Sounds.h"
 #include "studio/Studio.h"
 
@@ -21,9 +22,17 @@ struct Step {
 };
 
 const std::vector<Step> kSteps = {
-    {"ball", buildBall},         {"ball-sheets", buildBallSheets}, {"data", buildData},
-    {"fonts", buildFonts},       {"grounds", buildGrounds},        {"picture-sheets", buildPictureSheets},
-    {"pictures", buildPictures}, {"studio", buildStudio},          {"sounds", buildSounds},
+    {"ball", buildBall},
+    {"ball-sheets", buildBallSheets},
+    {"data", buildData},
+    {"fonts", buildFonts},
+    {"grounds", buildGrounds},
+    {"picture-sheets", buildPictureSheets},
+    {"pictures", buildPictures},
+    {"studio", buildStudio},
+    {"sounds", buildSounds},
+    {"players", buildPlayers},
+    {"player-sheets", buildPlayerContactSheets},
 };
 
 int usage()

@@ -1,37 +1,32 @@
 #include "players/Animations.h"
 
-#include "common/Source.h"
-#include "players/Marks.h"
+#include "players/Reel.h"
 
 namespace contentgen::players {
 
 Json::Value batAnimations(const Path& content)
 {
     Json::Value all;
-    int number = 101;
-    for (const auto& [name, animation] : Source::load(content / "players/batsman.json")["animations"].members()) {
-        all[name]["Frames"].append("Batsman_0023.png");
-        for (int i = 0; i < animation["keys"].items().back()["at"].integer(); ++i)
-            all[name]["Frames"].append("Batsman_0" + std::to_string(number++) + ".png");
+    for (const Animation& animation : Reel::load(content, kBatsman).animations) {
+        Json::Value& frames = all[animation.name]["Frames"];
+        // The game skips the first entry.
+        frames.append(kBatsman.frameSuffix(animation.frames.front()));
+        for (const int number : animation.frames)
+            frames.append(kBatsman.frameSuffix(number));
     }
     return all;
 }
 
 Json::Value otherAnimations(const Path& content)
 {
-    const Marks marks = Marks::load(content);
     Json::Value all;
-    for (const auto& [file, prefix] :
-         {std::pair{"bowler.json", "Bowler_"}, {"fielder.json", "fielder_"}, {"umpire.json", "umpire_"}}) {
-        int number = 101;
-        for (const auto& [name, animation] : Source::load(content / "players" / file)["animations"].members()) {
-            const int length = marks.fielding.contains(name) ? marks.fielding.at(name).length
-                                                             : animation["keys"].items().back()["at"].integer();
-            all[name]["prefix"] = prefix;
-            all[name]["type"] = "png";
-            all[name]["startIndex"] = animation.integer("endsOn", number + length - 1) - length + 1;
-            all[name]["frameCount"] = length;
-            number += length;
+    for (const Rig* rig : {&kBowler, &kFielder, &kUmpire}) {
+        for (const Animation& animation : Reel::load(content, *rig).animations) {
+            Json::Value& entry = all[animation.name];
+            entry["prefix"] = rig->frameStem;
+            entry["type"] = "png";
+            entry["startIndex"] = animation.frames.front();
+            entry["frameCount"] = static_cast<int>(animation.frames.size());
         }
     }
     return all;
