@@ -1,17 +1,13 @@
 #pragma once
 
-#include <array>
+#include "core/Countries.h"
+
 #include <string_view>
 
 /// What the tiles of the team screens carry.
 namespace doraven {
 
 class Node;
-
-/// The countries that the player can bat for, in the order of their tiles.
-inline constexpr std::array kCountries{"Australia",    "Bangladesh", "Canada",      "England",     "India",
-                                       "Ireland",      "Kenya",      "Netherlands", "New Zealand", "Pakistan",
-                                       "South Africa", "Sri Lanka",  "West Indies", "Zimbabwe"};
 
 /// How far up a tile its name stands: as a rule, and on a tile that also shows stars.
 inline constexpr float kTeamNameHeight = 0.64f;

@@ -11,6 +11,7 @@
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+#include "tournaments/TournamentManager.h"
 
 #include <ranges>
 
@@ -38,6 +39,13 @@ constexpr ModeTile kModeTiles[] = {
 };
 constexpr float kPromoPictureHeight = 0.51f;
 
+/// Answers with the board of a tournament that is under way, or else with its team choice.
+MenuScreenId enterTournament(GameMode mode)
+{
+    TournamentManager::forMode(mode).checkNextMatch();
+    return menuStates().currentScreen;
+}
+
 MenuScreenId screenBehind(TileTag tag)
 {
     switch (tag) {
@@ -48,11 +56,11 @@ MenuScreenId screenBehind(TileTag tag)
     case kLadder:
         return kScreenWDBowlingTeam;
     case kIPL:
-        return kScreenIPLTeamSelection;
+        return enterTournament(kModeIPL);
     case kDOD:
-        return kScreenDODTeamSelection;
+        return enterTournament(kModeDOD);
     case kWorldCup:
-        return kScreenWCBattingTeam;
+        return enterTournament(kModeWorldCup);
     case kTwoPlayers:
         return kScreenMultiplayerTeamSelection;
     case kMoreGames:

@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
+#include "core/tournament/Tournament.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Activity.h"
 #include "engine/render/TextureCache.h"
@@ -32,6 +33,7 @@ void loadData()
     state.loadStats();
     upgradeFromLastVersion();
     state.loadAllTeams();
+    Tournament::loadAll();
     state.saveOnBackground = true;
 }
 

@@ -1,0 +1,255 @@
+#include "core/tournament/Tournament.h"
+
+#include "core/AchievementHelper.h"
+#include "core/Documents.h"
+#include "core/Countries.h"
+#include "core/GameState.h"
+#include "core/Text.h"
+#include "core/tournament/FilePair.h"
+#include "core/tournament/TournamentDocuments.h"
+#include "engine/data/Json.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Activity.h"
+#include "engine/platform/Entropy.h"
+#include "engine/platform/Files.h"
+
+#include <algorithm>
+#include <limits>
+#include <set>
+
+namespace doraven {
+namespace {
+
+std::string defaultName(const char* document)
+{
+    return std::string(document) + ".json";
+}
+
+std::string savedName(const char* document)
+{
+    return std::string(document) + "2.json";
+}
+
+/// The saved copy at `path` if there is one, else the default.
+ParsedJson parseSavedOrDefault(const char* document, const std::string& path)
+{
+    return parseJson(files::exists(path) ? files::read(path).value_or("") : getDataFromJson(defaultName(document)));
+}
+
+/// A team of the tournament that no team file has, and so no match could be played against.
+const TeamRecord* findUnknownTeam(const TournamentRecords& records)
+{
+    const GameState& state = GameState::sharedGameState();
+    const auto& sides = records.format->mode == kModeDOD ? state.dodTeams : state.teams;
+    for (const TeamRecord& team : records.stages[kGroupStage].teams) {
+        if (!sides.contains(team.name))
+            return &team;
+    }
+    return nullptr;
+}
+
+/// Each whole number from `lowest` to `highest` is equally likely.
+int randomNumberInRange(int lowest, int highest)
+{
+    constexpr long kLargestDraw = std::numeric_limits<int32_t>::max();
+
+    const long count = highest - lowest + 1;
+    long draw = nextLrand48();
+    while (draw >= kLargestDraw - kLargestDraw % count)
+        draw = nextLrand48();
+    return lowest + static_cast<int>(draw % count);
+}
+
+/// Draws DOD sides that have no place in the league, the player's for certain, and adds them in the order of rank.
+void addGuests(StageRecords& league, const std::string& userTeam, int count)
+{
+    std::vector<std::string> outsiders;
+    std::set<int> drawn;
+    for (const std::string& name : GameState::sharedGameState().dodTeamNames) {
+        if (league.teamNamed(name))
+            continue;
+        if (name == userTeam)
+            drawn.insert(static_cast<int>(outsiders.size()));
+        outsiders.push_back(name);
+    }
+    while (std::ssize(drawn) < count)
+        drawn.insert(randomNumberInRange(0, static_cast<int>(outsiders.size()) - 1));
+
+    for (const int outsider : drawn)
+        league.teams.push_back({.name = outsiders[outsider], .id = static_cast<int>(league.teams.size()) + 1});
+}
+
+} // namespace
+
+Tournament& Tournament::forMode(GameMode mode)
+{
+    if (mode == kModeIPL)
+        return IPLState::sharedIPLState();
+    if (mode == kModeDOD)
+        return DODState::sharedDODState();
+    return DVWorldCupState::sharedWCState();
+}
+
+void Tournament::loadAll()
+{
+    for (const GameMode mode : {kModeWorldCup, kModeIPL, kModeDOD})
+        forMode(mode).load();
+}
+
+FilePair Tournament::savedFiles() const
+{
+    return {savedPath(savedName(format().matchesDocument)), savedPath(savedName(format().teamsDocument))};
+}
+
+ReadTournament Tournament::read(const std::string& teamsPath, const std::string& matchesPath) const
+{
+    const ParsedJson teams = parseSavedOrDefault(format().teamsDocument, teamsPath);
+    const ParsedJson matches = parseSavedOrDefault(format().matchesDocument, matchesPath);
+    if (!teams.errors.empty() || !matches.errors.empty())
+        return {std::nullopt, teams.errors + matches.errors};
+
+    ReadTournament tournament = readTournament(format(), {teams.root, matches.root});
+    if (const TeamRecord* stranger = tournament.records ? findUnknownTeam(*tournament.records) : nullptr)
+        return {std::nullopt, FormattedString("there is no team \"%.40s\"", stranger->name.c_str())};
+    return tournament;
+}
+
+void Tournament::load()
+{
+    const FilePair saved = savedFiles();
+    saved.settle();
+    ReadTournament tournament = read(saved.secondPath(), saved.firstPath());
+    if (!tournament.records) {
+        showMessageBox(FormattedString("The saved %s cannot be used: %s", format().name, tournament.flaw.c_str()),
+                       kErrorTitle);
+        loadDefaults();
+        return;
+    }
+
+    m_records = std::move(*tournament.records);
+    saveTrophyDataForWinnerTeam();
+    if (format().mode == kModeDOD && !files::exists(saved.firstPath()))
+        saveDataToJson(writeTournament(m_records).matches, savedName(format().matchesDocument));
+}
+
+void Tournament::loadDefaults()
+{
+    ReadTournament tournament = read("", "");
+    if (!tournament.records)
+        logWarning("the default %s cannot be used: %s", format().name, tournament.flaw.c_str());
+    m_records = std::move(tournament.records).value_or(TournamentRecords{.format = &format()});
+    m_justEnded = false;
+}
+
+bool Tournament::isUnderWay() const
+{
+    return GameState::sharedGameState().*format().resumeLater && m_records.userRecord();
+}
+
+std::vector<std::string> Tournament::teamChoices() const
+{
+    if (format().mode == kModeWorldCup)
+        return {kCountries.begin(), kCountries.end()};
+    if (format().mode == kModeIPL)
+        return {kIplCities.begin(), kIplCities.end()};
+
+    auto names = GameState::sharedGameState().dodTeamNames;
+    std::ranges::sort(names);
+    return {names.begin(), names.end()};
+}
+
+std::string Tournament::kitName(const std::string& team) const
+{
+    return format().mode == kModeDOD ? team + " - T20" : team;
+}
+
+bool Tournament::hasTrophy(int choice) const
+{
+    return format().trophyKey && settings().getBool(FormattedString(format().trophyKey, choice));
+}
+
+void Tournament::start(const std::string& userTeam)
+{
+    loadDefaults();
+    StageRecords& group = m_records.stages[kGroupStage];
+    if (group.teams.empty())
+        return;
+    if (format().guestCount > 0)
+        addGuests(group, userTeam, format().guestCount);
+    m_records.userTeam = userTeam;
+    save();
+}
+
+void Tournament::restart()
+{
+    saveResumeFlag(false);
+    loadDefaults();
+    saveDocuments();
+}
+
+void Tournament::leave()
+{
+    saveResumeFlag(true);
+    m_justEnded = false;
+}
+
+void Tournament::record(const MatchResult& result)
+{
+    recordResult(m_records, result);
+    m_justEnded = m_records.isOver();
+}
+
+void Tournament::recordChase(const Chase& chase)
+{
+    if (!m_records.opponent())
+        return;
+    record(resultOfChase(m_records, chase));
+    save();
+}
+
+void Tournament::recordForfeit(const Chase& chase)
+{
+    if (!m_records.opponent())
+        return;
+    record(resultOfForfeit(m_records, chase));
+    save();
+}
+
+bool Tournament::save()
+{
+    // The documents go first, so that a kill in between never leaves older ones marked for resuming.
+    const bool saved = saveDocuments();
+    saveResumeFlag(true);
+    return saved;
+}
+
+bool Tournament::saveDocuments() const
+{
+    const TournamentDocuments documents = writeTournament(m_records);
+    return savedFiles().write(toStyledJson(documents.matches), toStyledJson(documents.teams));
+}
+
+void Tournament::saveResumeFlag(bool isUnderWay) const
+{
+    GameState::sharedGameState().*format().resumeLater = isUnderWay;
+    settings().setBool(format().resumeKey, isUnderWay);
+    settings().flush();
+}
+
+void Tournament::saveTrophyDataForWinnerTeam() const
+{
+    if (!format().trophyKey || !m_records.userWon())
+        return;
+    const std::vector<std::string> choices = teamChoices();
+    const auto choice = std::ranges::find(choices, m_records.userTeam) - choices.begin();
+    settings().setBool(FormattedString(format().trophyKey, static_cast<int>(choice)), true);
+
+    bool hasEveryTrophy = true;
+    for (int each = 0; each < std::ssize(choices); ++each)
+        hasEveryTrophy &= hasTrophy(each);
+    if (hasEveryTrophy && format().mode == kModeIPL)
+        AchievementHelper::sharedHelper().reportAchivement(ACH_IPL_ALL);
+    settings().flush();
+}
+
+} // namespace doraven

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "core/tournament/Progression.h"
+#include "core/tournament/TournamentRecords.h"
+#include "engine/base/Shared.h"
+
+#include <string>
+#include <vector>
+
+namespace doraven {
+
+class FilePair;
+struct ReadTournament;
+
+/// The keeper of one tournament: its records, their saved copies, the mark that it is under way, and its trophies.
+class Tournament {
+public:
+    /// For the World Cup's, the IPL's or the DOD's mode.
+    static Tournament& forMode(GameMode mode);
+    /// Needs the stored progress and the teams loaded.
+    static void loadAll();
+
+    explicit Tournament(const TournamentFormat& format) : m_records{.format = &format} {}
+
+    const TournamentFormat& format() const { return *m_records.format; }
+    const TournamentRecords& records() const { return m_records; }
+
+    /// Reads the saved copies, or the defaults where there are none. Copies that cannot be played on get an error box
+    /// and stay as they are until the next save, and the tournament is then not under way.
+    void load();
+    bool isUnderWay() const;
+    /// Whether the final was played in this run, and the player has not left the tournament since.
+    bool hasJustEnded() const { return m_justEnded; }
+
+    /// The teams that the player may choose from, in the order of their tiles.
+    std::vector<std::string> teamChoices() const;
+    /// The name under which a team's kit is found in `GameState::batColourData`.
+    std::string kitName(const std::string& team) const;
+    /// Whether the player has ever won with the team at this place among the choices.
+    bool hasTrophy(int choice) const;
+
+    /// Begins anew with the player's team, and saves. The DOD's two open places are filled now.
+    void start(const std::string& userTeam);
+    /// Puts the defaults back, and saves.
+    void restart();
+    /// Keeps the tournament to be resumed later.
+    void leave();
+
+    /// Enters the result of the next fixture without saving.
+    void record(const MatchResult& result);
+    /// These two enter the result of the player's match, and save.
+    void recordChase(const Chase& chase);
+    void recordForfeit(const Chase& chase);
+    /// Commits both documents together, and marks the tournament as under way. Answers false when the old ones stay.
+    bool save();
+
+    /// Stores the trophy, if the player has won the final.
+    void saveTrophyDataForWinnerTeam() const;
+
+private:
+    FilePair savedFiles() const;
+    ReadTournament read(const std::string& teamsPath, const std::string& matchesPath) const;
+    void loadDefaults();
+    bool saveDocuments() const;
+    void saveResumeFlag(bool isUnderWay) const;
+
+    TournamentRecords m_records;
+    bool m_justEnded = false;
+};
+
+struct DVWorldCupState : Tournament {
+    static DVWorldCupState& sharedWCState() { return shared<DVWorldCupState>(); }
+    DVWorldCupState() : Tournament(kWorldCupFormat) {}
+};
+
+struct IPLState : Tournament {
+    static IPLState& sharedIPLState() { return shared<IPLState>(); }
+    IPLState() : Tournament(kIplFormat) {}
+};
+
+struct DODState : Tournament {
+    static DODState& sharedDODState() { return shared<DODState>(); }
+    DODState() : Tournament(kDodFormat) {}
+};
+
+} // namespace doraven

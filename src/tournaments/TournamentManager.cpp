@@ -1,0 +1,88 @@
+#include "tournaments/TournamentManager.h"
+
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "layout/MenuStates.h"
+#include "tournaments/league/LeagueManagers.h"
+#include "tournaments/worldcup/DVWorldCupManager.h"
+
+namespace doraven {
+
+TournamentManager& TournamentManager::forMode(GameMode mode)
+{
+    if (mode == kModeIPL)
+        return IPLManager::sharedIPLManager();
+    if (mode == kModeDOD)
+        return DODManager::sharedDODManager();
+    return DVWorldCupManager::sharedWCManager();
+}
+
+void TournamentManager::chooseTeam(int choice)
+{
+    const TournamentFormat& format = m_tournament.format();
+    const std::string team = m_tournament.teamChoices()[choice];
+    GameState& state = GameState::sharedGameState();
+    if (format.mode == kModeIPL)
+        state.iplTeam = choice;
+    else if (format.mode == kModeWorldCup)
+        state.wcTeam = choice;
+
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter(std::string(format.name) + " - started", "team", team);
+    m_tournament.start(team);
+}
+
+void TournamentManager::checkNextMatch()
+{
+    MenuScreenId& screen = menuStates().currentScreen;
+    if (!m_tournament.isUnderWay()) {
+        screen = m_rules.teamChoiceScreen;
+        return;
+    }
+
+    playComputerFixtures();
+    if (!records().isOver()) {
+        screen = m_rules.stageScreens[records().stage()];
+        return;
+    }
+
+    m_tournament.saveTrophyDataForWinnerTeam();
+    if (m_tournament.hasJustEnded()) {
+        screen = m_rules.endScreens[records().userStage()];
+    } else {
+        resetData();
+        screen = m_rules.teamChoiceScreen;
+    }
+}
+
+void TournamentManager::playComputerFixtures()
+{
+    bool hasPlayed = false;
+    while (!records().isOver() && !records().opponent()) {
+        const Stage stage = records().stage();
+        const StageRecords& teams = records().stages[stage];
+        const FixtureRecord& fixture = *records().nextFixture();
+        m_tournament.record(simulateMatch(stage, *teams.team(fixture.id1), *teams.team(fixture.id2), m_rules.score));
+        hasPlayed = true;
+    }
+    if (hasPlayed)
+        m_tournament.save();
+}
+
+void TournamentManager::calcTargetScore() const
+{
+    GameState::sharedGameState().targetScore = m_rules.target(records().stage());
+}
+
+void TournamentManager::resumeLater()
+{
+    GameState::sharedGameState().matchOver = true;
+    m_tournament.leave();
+}
+
+void TournamentManager::resetData()
+{
+    GameState::sharedGameState().matchOver = true;
+    m_tournament.restart();
+}
+
+} // namespace doraven

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "core/tournament/Tournament.h"
+#include "layout/MenuScreenId.h"
+#include "tournaments/Simulation.h"
+
+#include <array>
+
+namespace doraven {
+
+/// Runs a tournament for its screens: it plays out the computer's fixtures, and knows which screen is due.
+/// Where an operation stores a screen in `MenuStates::currentScreen`, changing to it is left to the caller.
+class TournamentManager {
+public:
+    /// All in which the running of the three tournaments differs.
+    struct Rules {
+        int overs;
+        ScoreRule score;
+        int (*target)(Stage);
+        MenuScreenId teamChoiceScreen;
+        /// By stage: where the player starts his match, and where he learns that his tournament ended there.
+        std::array<MenuScreenId, kStages.size()> stageScreens;
+        std::array<MenuScreenId, kStages.size()> endScreens;
+    };
+
+    /// For the World Cup's, the IPL's or the DOD's mode.
+    static TournamentManager& forMode(GameMode mode);
+
+    TournamentManager(Tournament& tournament, const Rules& rules) : m_tournament(tournament), m_rules(rules) {}
+
+    const Tournament& tournament() const { return m_tournament; }
+    const TournamentRecords& records() const { return m_tournament.records(); }
+    MenuScreenId teamChoiceScreen() const { return m_rules.teamChoiceScreen; }
+
+    /// Starts and saves a new tournament with the team at this place of `Tournament::teamChoices`, and logs the
+    /// "started" event. `checkNextMatch` comes next.
+    void chooseTeam(int choice);
+
+    /// Plays out and saves every fixture before the player's next one, and stores the screen for it. When he has none
+    /// left, that is the screen of his outcome. With nothing to resume, it is the team choice.
+    void checkNextMatch();
+
+    /// Stores in `GameState::targetScore` the runs that the player has to pass in his next match.
+    void calcTargetScore() const;
+
+    /// Keeps the tournament for later.
+    void resumeLater();
+    /// Gives the tournament up, or clears away one that is over.
+    void resetData();
+
+private:
+    void playComputerFixtures();
+
+    Tournament& m_tournament;
+    const Rules& m_rules;
+};
+
+} // namespace doraven
