@@ -89,7 +89,10 @@ void DVHelper_android::forceQuitGame()
 void DVHelper::messageBoxOkPress()
 {
     FlurryHelper::sharedHelper().logFlurryEvent("Menu - statistics - reset");
-    GameState::sharedGameState().clearAchievements();
+    GameState& state = GameState::sharedGameState();
+    state.resetValues();
+    state.clearAchievements();
+    state.saveProgress();
 }
 
 void DVHelper::loadMigrationData()

@@ -1,8 +1,8 @@
 #include "core/tournament/Tournament.h"
 
 #include "core/AchievementHelper.h"
-#include "core/Documents.h"
 #include "core/Countries.h"
+#include "core/Documents.h"
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "core/tournament/FilePair.h"

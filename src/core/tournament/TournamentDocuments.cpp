@@ -216,7 +216,8 @@ void writeTeamLists(const Value& document, const StageFormat& format, const Stag
         document.set(key, Value::dictionary());
 
     // The places of a stage that is not drawn yet are kept by nameless records.
-    const std::vector<TeamRecord> teams = stage.teams.empty() ? std::vector<TeamRecord>(format.teamsInList) : stage.teams;
+    const std::vector<TeamRecord> teams =
+        stage.teams.empty() ? std::vector<TeamRecord>(format.teamsInList) : stage.teams;
     for (int place = 0; place < std::ssize(teams); ++place) {
         const Value& list = document[format.teamLists[place / format.teamsInList]];
         list.set(teamKey(place % format.teamsInList), writeTeam(teams[place]));

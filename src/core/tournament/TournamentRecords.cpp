@@ -79,9 +79,8 @@ std::vector<TeamRecord> TournamentRecords::standings(int pool) const
         if (place / format->stages[kGroupStage].teamsInList == pool)
             table.push_back(teams[place]);
     }
-    std::ranges::sort(table, {}, [this](const TeamRecord& team) {
-        return std::tuple(-team.points, team.name != userTeam, team.id);
-    });
+    std::ranges::sort(
+        table, {}, [this](const TeamRecord& team) { return std::tuple(-team.points, team.name != userTeam, team.id); });
     return table;
 }
 
