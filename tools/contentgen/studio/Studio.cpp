@@ -5,7 +5,10 @@
 #include "common/Parallel.h"
 #include "common/Source.h"
 #include "grounds/Grounds.h"
+#include "players/Portraits.h"
 #include "studio/DeliveryDiagrams.h"
+
+#include <map>
 
 namespace contentgen {
 namespace {
@@ -29,6 +32,41 @@ void makeBackdrop(const Build& build, const std::string& name, const Source& vie
     canvas.save(build.work / kFolder / (name + ".png"));
 }
 
+std::vector<players::Tint> tintsOf(const Source& layer)
+{
+    using enum players::Tint;
+    static const std::map<std::string, players::Tint> kTints = {{"none", None},    {"skin", Skin},   {"hair", Hair},
+                                                                {"cap", Cap},      {"pants", Pants}, {"shirt", Shirt},
+                                                                {"sleeve", Sleeve}};
+    std::vector<players::Tint> tints;
+    for (const Source& name : layer.items()) {
+        if (!kTints.contains(name.text()))
+            name.fail("is no colour of a kit");
+        tints.push_back(kTints.at(name.text()));
+    }
+    return tints;
+}
+
+void makePortrait(const Build& build, const std::string& name, const Source& sitting)
+{
+    const Source portrait =
+        sitting.has("figures") ? sitting : players::namedPortrait(build.content, sitting.text("portrait", name));
+    const int height = sitting["height"].integer();
+    const Path folder = build.work / kFolder;
+    if (!sitting.has("layers")) {
+        players::renderPortrait(build.content, portrait, height, players::Kit().with(sitting))
+            .save(folder / (name + ".png"));
+        return;
+    }
+    const auto layers = sitting["layers"].members();
+    std::vector<std::vector<players::Tint>> tints;
+    for (const auto& layer : layers)
+        tints.push_back(tintsOf(layer.second));
+    const std::vector<Canvas> canvases = players::renderPortraitLayers(build.content, portrait, height, tints);
+    for (size_t index = 0; index < layers.size(); ++index)
+        canvases[index].save(folder / (name + '-' + layers[index].first + ".png"));
+}
+
 void makeAll(const Build& build, const char* list, void (*make)(const Build&, const std::string&, const Source&))
 {
     const auto entries = Source::load(build.content / kFolder / list).members();
@@ -40,6 +78,7 @@ void makeAll(const Build& build, const char* list, void (*make)(const Build&, co
 void buildStudio(const Build& build)
 {
     makeAll(build, "backdrops.json", makeBackdrop);
+    makeAll(build, "portraits.json", makePortrait);
     writeJson(build.work / kFolder / "deliveries.json", deliveryDiagrams(build));
 }
 
