@@ -5,6 +5,7 @@
 #include "core/GameState.h"
 #include "core/SaveMigration.h"
 #include "core/SettingKeys.h"
+#include "core/UpwardCalls.h"
 #include "engine/data/Settings.h"
 
 namespace doraven {
@@ -93,6 +94,7 @@ void DVHelper::messageBoxOkPress()
     state.resetValues();
     state.clearAchievements();
     state.saveProgress();
+    upward::refreshStatistics();
 }
 
 void DVHelper::loadMigrationData()

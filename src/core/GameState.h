@@ -120,8 +120,6 @@ public:
     bool wdLevelWon = false;
     int lastMatchStars = 0;
     bool newASSRating = false;
-    bool newWDRating = false;
-    bool newWDDominated = false;
     bool skillLevelWon = false;
     bool finalJustWon = false;
 

@@ -1,6 +1,7 @@
 #include "core/UpwardCalls.h"
 
 #include "core/GameState.h"
+#include "frontend/menus/Statistics.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 
@@ -25,6 +26,11 @@ void showSplashScreen()
 void showCurrentScreen()
 {
     menuStates().changeLayer();
+}
+
+void refreshStatistics()
+{
+    Statistics::resetValueRecieved();
 }
 
 void unlockAchievement(AchievementIndex achievement)

@@ -12,6 +12,8 @@ float gameFramePeriod();
 void showSplashScreen();
 /// Builds the screen that is due, even if it is showing.
 void showCurrentScreen();
+/// The career figures have changed under the screen that shows them.
+void refreshStatistics();
 
 /// Sets the flag; a running match announces an achievement that is new.
 void unlockAchievement(AchievementIndex achievement);

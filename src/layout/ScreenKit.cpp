@@ -3,6 +3,7 @@
 #include "core/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Audio.h"
+#include "engine/text/Paragraph.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/Stroke.h"
@@ -76,7 +77,9 @@ LabelPtr makeOutlinedLabel(std::string_view text, float size, Size box, TextAlig
 
 float fontSizeToFit(std::string_view text, float size, float width)
 {
-    const auto widthAt = [text](float fontSize) { return makeLabel(text, fontSize)->contentSize().width; };
+    const auto widthAt = [text](float fontSize) {
+        return Paragraph(text, {Resolution::FONT_TTF, fontSize}).size().width;
+    };
     const float fullWidth = widthAt(size);
     if (fullWidth <= width)
         return size;

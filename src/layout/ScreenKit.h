@@ -13,6 +13,9 @@ namespace doraven {
 /// The grey that turns a button's picture into its pressed form.
 inline constexpr Colour kPressedTint{166, 166, 166};
 
+/// The font of whatever is written by hand on a pad or a board.
+inline constexpr char kHandwritingFont[] = "MarkerFelt.ttf";
+
 /// Plays the click of every button.
 void playClick();
 

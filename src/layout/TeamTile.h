@@ -9,6 +9,9 @@ namespace doraven {
 
 class Node;
 
+/// The side that plays against them, and in the academy.
+inline constexpr char kAllStars[] = "All Stars";
+
 /// How far up a tile its name stands: as a rule, and on a tile that also shows stars.
 inline constexpr float kTeamNameHeight = 0.64f;
 inline constexpr float kRatedTeamNameHeight = 0.72f;

@@ -1,8 +1,14 @@
 #include "frontend/navigation/Screens.h"
 
+#include "frontend/menus/AchievementList.h"
+#include "frontend/menus/DVInfoScreen.h"
 #include "frontend/menus/HowToPlay.h"
 #include "frontend/menus/ModeSelectionMenu.h"
 #include "frontend/menus/PlayMenuLayer.h"
+#include "frontend/menus/Prompts.h"
+#include "frontend/menus/Statistics.h"
+#include "frontend/menus/TextScreens.h"
+#include "frontend/modes/ASSlogOversMenu.h"
 #include "frontend/startup/DVSplashScreen.h"
 #include "frontend/startup/FirstRunSplash.h"
 
@@ -22,12 +28,25 @@ struct Factory {
     std::shared_ptr<MenuLayer> (*make)();
 };
 
-/// In the order of the ids.
+// clang-format off
+/// One to a line, in the order of the ids.
 constexpr Factory kFactories[] = {
-    {kScreenSplash, make<DVSplashScreen>},           {kScreenPlayMenu, make<PlayMenuLayer>},
-    {kScreenModeSelection, make<ModeSelectionMenu>}, {kScreenHowToPlay, make<HowToPlay>},
+    {kScreenSplash, make<DVSplashScreen>},
+    {kScreenPlayMenu, make<PlayMenuLayer>},
+    {kScreenModeSelection, make<ModeSelectionMenu>},
+    {kScreenASSlogOvers, make<ASSlogOversMenu>},
+    {kScreenStatistics, make<Statistics>},
+    {kScreenHowToPlay, make<HowToPlay>},
+    {kScreenInfo, make<DVInfoScreen>},
+    {kScreenCredits, make<DVCreditScreen>},
+    {kScreenDisclaimer, make<DVDisclaimerScreen>},
+    {kScreenAchievementList, make<AchievementList>},
+    {kScreenRating, make<DVRatingLayer>},
+    {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
+    {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
 };
+// clang-format on
 
 } // namespace
 

@@ -1,0 +1,81 @@
+#include "frontend/menus/DVInfoScreen.h"
+
+#include "core/DVHelper.h"
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/WebAddresses.h"
+#include "frontend/startup/Upgrade.h"
+#include "layout/ModifiedMenuItemLabel.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "layout/Stroke.h"
+
+namespace doraven {
+namespace {
+
+MenuItem::Callback openPage(std::string url, const char* event)
+{
+    return [url = std::move(url), event] {
+        playClick();
+        DVHelper::sharedHelper().openURL(url);
+        FlurryHelper::sharedHelper().logFlurryEvent(event);
+    };
+}
+
+MenuItemPtr makeTextButton(std::string_view text, float height, MenuItem::Callback callback)
+{
+    auto label = makeLabel(text, resolution().FONT_SIZE_2);
+    addStrokePlusDropshadow(*label);
+    auto button = create<ModifiedMenuItemLabel>(label, std::move(callback));
+    button->setColorSelected(kPressedTint);
+    button->place({.at = windowSize().at(0.5f, height), .scale = resolution().ASSETS_SCALE_FACTOR});
+    return button;
+}
+
+MenuItemPtr makeIconButton(std::string_view image, float x, MenuItem::Callback callback)
+{
+    auto button = makeTintedButton(image, std::move(callback));
+    button->setPosition(windowSize().at(x, 0.15f));
+    return button;
+}
+
+} // namespace
+
+void DVInfoScreen::onEnter()
+{
+    addChild(makeBackground(Resolution::INFO_BACKGROUND_DARKSCREEN), {.z = kMenuBackgroundZ});
+    addMenuTitle(*this, Resolution::IPhone_DV_Title);
+    addButtons();
+    addVersions();
+    addBackButton(*this, [this] { keyBackClicked(); });
+}
+
+void DVInfoScreen::keyBackClicked()
+{
+    clickThroughTo(kScreenPlayMenu);
+}
+
+void DVInfoScreen::addButtons()
+{
+    const WebAddresses& web = WebAddresses::sharedAddresses();
+    const std::vector<MenuItemPtr> buttons{
+        makeTextButton("CREDITS", 0.6f, leadTo(kScreenCredits)),
+        makeTextButton("DISCLAIMER", 0.5f, leadTo(kScreenDisclaimer)),
+        makeTextButton("FEEDBACK", 0.4f, openPage(web.supportPage, "Menu - info - feedback clicked")),
+        makeIconButton(Resolution::FACEBOOK_ICON, 0.31f, openPage(web.facebookPage, "Menu - info - Facebook clicked")),
+        makeIconButton(Resolution::TWITTER_ICON, 0.51f, openPage(web.twitterPage, "Menu - info - Twitter clicked")),
+        makeIconButton(Resolution::QUORRIN_ICON, 0.71f, openPage(web.gamesPage, "Menu - info - Quorrin clicked")),
+    };
+    addChild(makeMenu(buttons), {.z = kMenuFrameZ});
+}
+
+void DVInfoScreen::addVersions()
+{
+    const Resolution& r = resolution();
+    const float size = r.FONT_SIZE_2 * 0.65f;
+    addChild(makeShadowedLabel("Teams last updated: " + GameState::sharedGameState().lastTeamUpdateDate, size),
+             {.at = r.GAME_MENU_VER_LABEL, .z = kMenuFrameZ});
+    addChild(makeShadowedLabel(versionText(), size), {.at = windowSize().at(0.9f, 0.1f), .z = kMenuFrameZ});
+}
+
+} // namespace doraven

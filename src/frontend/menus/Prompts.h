@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/ui/MenuItem.h"
+#include "layout/MenuLayer.h"
+
+#include <string_view>
+
+namespace doraven {
+
+/// After some matches the game asks the player for a favour, and pays power overs for it. Either answer leads on to
+/// `MenuStates::returnScreen`. Each prompt notes that it was shown, so that the prompts take turns and stop in the end.
+class PromptLayer : public MenuLayer {
+protected:
+    /// The background, the title and the empty panel.
+    void addFrame();
+    /// A button for the panel. `textSize` is for a window 480 points wide.
+    static MenuItemPtr makeAnswer(std::string_view text, float textSize, MenuItem::Callback callback);
+
+    NodePtr panel;
+};
+
+/// Asks for a rating in the store.
+class DVRatingLayer : public PromptLayer {
+protected:
+    void onEnter() override;
+
+private:
+    void addPlea();
+    void addAnswers();
+};
+
+enum kBonusLayerType { kBonusLike, kBonusFollow };
+
+/// Asks the player to like or to follow the maker's page.
+class DVBonusLayer : public PromptLayer {
+public:
+    explicit DVBonusLayer(kBonusLayerType type) : bonusType(type) {}
+
+protected:
+    void onEnter() override;
+
+private:
+    void addAnswers();
+    void okPressed() const;
+
+    kBonusLayerType bonusType;
+};
+
+} // namespace doraven
