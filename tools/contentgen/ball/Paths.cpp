@@ -98,11 +98,14 @@ Spot ballSpot(glm::vec3 ball)
 
 std::optional<Spot> shadowSpot(glm::vec3 ball)
 {
-    // The match draws the shadow over everything, so it must not fall on the striker or on the stands.
+    // The match draws the shadow over everything, so it must not fall on the striker, the stands or the ball.
     const glm::vec3 ground{ball.x, 0, ball.z};
     if (field::behindStriker(ground) || !boundary::contains(ground))
         return std::nullopt;
-    return Spot{camera::project(ground), ballWidth(ball.z) * 1.25f / (1 + 0.05f * ball.y)};
+    const Spot above = ballSpot(ball);
+    const glm::vec2 centre = camera::project(ground);
+    const float highest = above.centre.y - above.width * 0.65f;
+    return Spot{{centre.x, std::min(centre.y, highest)}, above.width * 1.25f / (1 + 0.05f * ball.y)};
 }
 
 Json::Value ballAnimations(const std::vector<Delivery>& deliveries, const std::vector<Shot>& shots)

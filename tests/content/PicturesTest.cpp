@@ -1,0 +1,91 @@
+#include "content/BuiltContent.h"
+#include "engine/platform/Files.h"
+#include "engine/render/Image.h"
+#include "layout/Resolution.h"
+#include "support/Folders.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace doraven::test {
+namespace {
+
+constexpr Profile kProfiles[] = {Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600};
+
+/// The pictures of which each profile has its own.
+std::vector<std::string> picturesOfProfile(const Resolution& layout)
+{
+    return {layout.BATSMAN_1_ASSET,        layout.BATSMAN_2_ASSET,
+            layout.STADIUM_END_1,          layout.STADIUM_END_2,
+            layout.ACADEMY_STADIUM_END_1,  layout.WORLDCUP_STADIUM_END_1,
+            layout.WORLDCUP_STADIUM_END_2, layout.IPL_STADIUM_END_1,
+            layout.IPL_STADIUM_END_2,      layout.DOD_STADIUM_END_1,
+            layout.DOD_STADIUM_END_2,      layout.PITCH,
+            layout.PITCH_INDOOR,           layout.SPLASH,
+            layout.Iphone_Menu_Background, layout.ACHIEVEMENT_BACKGROUND};
+}
+
+/// No size for a picture that is missing or damaged.
+ImageHeader headerOf(const std::string& set, const std::string& name)
+{
+    const std::optional<std::string> bytes = files::read(resourceFolder() + '/' + set + '/' + name);
+    return readImageHeader(bytes.value_or("")).value_or(ImageHeader{});
+}
+
+/// The pictures of either set that all profiles know by one name.
+std::set<std::string> sharedPictures()
+{
+    std::set<std::string> names;
+    for (const char* set : kPictureSets) {
+        const std::filesystem::path folder = resourceFolder() + '/' + set;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+            if (entry.path().extension() == ".png" || entry.path().extension() == ".jpg")
+                names.insert(entry.path().lexically_relative(folder));
+        }
+    }
+    for (const Profile profile : kProfiles) {
+        const Resolution layout(Metrics(profile, 0));
+        names.erase(layout.BOWLFIELD_ASSET);
+        for (const std::string& name : picturesOfProfile(layout))
+            names.erase(name);
+    }
+    return names;
+}
+
+TEST(BuiltPictures, EachProfileHasItsOwnInItsSet)
+{
+    for (const Profile profile : kProfiles) {
+        const Resolution layout(Metrics(profile, 0));
+        for (const std::string& name : picturesOfProfile(layout)) {
+            const ImageHeader header = headerOf(pictureSetOf(layout), name);
+            EXPECT_GT(header.width, 0) << name;
+            EXPECT_LE(std::max(header.width, header.height), Image::kLargestSide) << name;
+        }
+    }
+}
+
+TEST(BuiltPictures, AllOthersAreInBothSetsTheSecondAtDoubleSize)
+{
+    const std::set<std::string> drawnUnscaled = {"facebook-button.png", "twitter-button.png"};
+    for (const std::string& name : sharedPictures()) {
+        const int scale = drawnUnscaled.contains(name) ? 1 : 2;
+        const ImageHeader single = headerOf("iphone", name);
+        const ImageHeader twice = headerOf("iphonehd", name);
+        EXPECT_GT(single.width, 0) << name;
+        EXPECT_NEAR(twice.width, scale * single.width, 1) << name;
+        EXPECT_NEAR(twice.height, scale * single.height, 1) << name;
+    }
+}
+
+TEST(BuiltPictures, EveryCodeOfThePickerHasOne)
+{
+    for (const auto& [pace, list] : codes()["Multiplayer"].entries()) {
+        for (const Value& code : list.items())
+            EXPECT_TRUE(isBuilt("iphone/" + code.text() + ".png")) << code.text();
+    }
+}
+
+} // namespace
+} // namespace doraven::test
