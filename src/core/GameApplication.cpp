@@ -68,7 +68,7 @@ void GameApplication::enterBackground()
 {
     GameState& state = GameState::sharedGameState();
     if (state.canPauseMatch())
-        state.isPaused = true;
+        upward::pauseMatch();
     Director::sharedDirector().pause();
     if (state.saveOnBackground)
         state.saveProgress();

@@ -67,17 +67,12 @@ bool GameState::canPauseMatch() const
     return matchRunning && !matchOver && !overlayShown;
 }
 
-void GameState::fadeOutBackgroundMusic(Node& layer, std::function<void()> whenSilent)
+void GameState::fadeOutBackgroundMusic()
 {
-    cancelFadeOut();
-    Scheduler::sharedScheduler().schedule(
-        kFadeTimer, [this, owner = layer.weak_from_this(), whenSilent = std::move(whenSilent)](float) {
-            if (lowerVolumes())
-                return;
+    Scheduler::sharedScheduler().schedule(kFadeTimer, [this](float) {
+        if (!lowerVolumes())
             cancelFadeOut();
-            if (!owner.expired())
-                whenSilent();
-        });
+    });
 }
 
 void GameState::cancelFadeOut()

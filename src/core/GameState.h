@@ -7,7 +7,6 @@
 #include "engine/data/Value.h"
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@ namespace doraven {
 
 class Batsman;
 class GamePlay;
-class Node;
 class Team;
 
 inline constexpr const char* kGameVersion = "2.6.4";
@@ -38,8 +36,8 @@ public:
     /// Whether a match is being played with no overlay up, so that it can be paused.
     bool canPauseMatch() const;
 
-    /// Lowers both volumes a little every frame. Once they are silent it calls `whenSilent`, unless `layer` has gone.
-    void fadeOutBackgroundMusic(Node& layer, std::function<void()> whenSilent);
+    /// Lowers both volumes a little every frame, until they are silent.
+    void fadeOutBackgroundMusic();
     /// Leaves the volumes where the fade has brought them.
     void cancelFadeOut();
 
@@ -88,7 +86,6 @@ public:
     bool isPaused = false;
     bool mpMatchFinished = false;
     bool isPowerOverOn = false;
-    bool behindWicketShot = false;
 
     /// The match to be played, or being played.
     GameMode gameMode = kModeDuvIrezUzud;
@@ -104,7 +101,6 @@ public:
     int timingStartFrame = 4;
     int timingBatFrame = 26;
     int timingBehindFrame = 29;
-    int ballsBowled = 1;
     float currentRunRate = 0;
     int inningsNumber = 0;
     Hand batHand = Hand::right;

@@ -1,9 +1,10 @@
 #include "core/UpwardCalls.h"
 
-#include "core/GameState.h"
 #include "frontend/menus/Statistics.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/TManager.h"
 
 namespace doraven::upward {
 
@@ -33,9 +34,15 @@ void refreshStatistics()
     Statistics::resetValueRecieved();
 }
 
+void pauseMatch()
+{
+    if (GamePlay* match = TManager::sharedTManager().gamePlay)
+        match->pauseMenu();
+}
+
 void unlockAchievement(AchievementIndex achievement)
 {
-    GameState::sharedGameState().achievementFlags[achievement] = true;
+    TManager::sharedTManager().unlockAchievementAtIndex(achievement);
 }
 
 } // namespace doraven::upward

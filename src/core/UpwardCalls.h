@@ -15,6 +15,9 @@ void showCurrentScreen();
 /// The career figures have changed under the screen that shows them.
 void refreshStatistics();
 
+/// Opens the pause menu of the running match.
+void pauseMatch();
+
 /// Sets the flag; a running match announces an achievement that is new.
 void unlockAchievement(AchievementIndex achievement);
 

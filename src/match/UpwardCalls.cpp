@@ -1,0 +1,33 @@
+/// The calls that a match makes into the parts of the game that are built on it.
+
+#include "core/GameState.h"
+#include "engine/scene/Director.h"
+#include "frontend/navigation/InterstitialLayer.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/TManager.h"
+
+namespace doraven {
+
+void GamePlay::showUpsell()
+{
+    continueFromUpsell();
+}
+
+void GamePlay::continueFromUpsell()
+{
+    // The manager lets go of the HUD below, so a card that is closed twice leads on only once.
+    if (!m_manager.hud)
+        return;
+    m_leaving = true;
+    m_manager.MatchEnded();
+    m_manager.endGame();
+    stopMatchSounds();
+    showInterstitial();
+}
+
+void GamePlay::showInterstitial()
+{
+    Director::sharedDirector().replaceScene(create<InterstitialLayer>()->scene());
+}
+
+} // namespace doraven

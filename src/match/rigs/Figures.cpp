@@ -1,0 +1,129 @@
+#include "match/rigs/Figures.h"
+
+#include "core/AnimationHelper.h"
+#include "core/GameState.h"
+#include "match/scoring/ShotRules.h"
+
+namespace doraven {
+namespace {
+
+namespace batsmanPart {
+enum : size_t { cap, face, shirt, leftLeg, rightLeg, leftSleeve, rightSleeve, leftArm, rightArm, hair = 18 };
+}
+
+/// The bowler and the fielders are built alike, except that he has hair where they have a cap.
+namespace fieldPart {
+enum : size_t { boots, hairOrCap, head, leftHand, rightHand, leftSleeve, rightSleeve, legs, shirt };
+}
+
+constexpr Colour kDarkSkin{95, 54, 33};
+
+const GameState& game()
+{
+    return GameState::sharedGameState();
+}
+
+const char* signalFor(int result)
+{
+    switch (result) {
+    case 4:
+        return "Four";
+    case 6:
+        return "Six";
+    case kOut:
+        return "Out";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+Batsman::Batsman() : Rig(game().bodyPartsData.batsman, "Batsman_", game().batsmanAnimations) {}
+
+void Batsman::colorBatsman(const Kit& kit)
+{
+    using namespace batsmanPart;
+    tint({cap}, kit.cap);
+    tint({hair}, kit.hair);
+    tint({face, leftArm, rightArm}, kit.skin);
+    tint({shirt}, kit.shirt);
+    tint({leftSleeve, rightSleeve}, kit.sleeve);
+    tint({leftLeg, rightLeg}, kit.pants);
+}
+
+Bowler::Bowler() : Rig(game().bodyPartsData.bowler, "Bowler_", game().fieldAnimations) {}
+
+void Bowler::colorBowler(const Kit& kit)
+{
+    using namespace fieldPart;
+    tint({hairOrCap}, kit.hair);
+    tint({head, leftHand, rightHand}, kit.skin);
+    tint({shirt}, kit.shirt);
+    tint({leftSleeve, rightSleeve}, kit.sleeve);
+    tint({legs}, kit.pants);
+}
+
+void Bowler::colorBowlerSkin()
+{
+    using namespace fieldPart;
+    tint({head, leftHand, rightHand}, kDarkSkin);
+}
+
+Fielder::Fielder() : Rig(game().bodyPartsData.fielder, "fielder_", game().fieldAnimations) {}
+
+void Fielder::colorFielder(const Kit& kit)
+{
+    using namespace fieldPart;
+    tint({hairOrCap}, kit.cap);
+    tint({head, leftHand, rightHand}, kit.skin);
+    tint({shirt}, kit.shirt);
+    tint({leftSleeve, rightSleeve}, kit.sleeve);
+    tint({legs}, kit.pants);
+}
+
+NonStriker::NonStriker()
+{
+    addPicture("Bat-Nonstriker.png");
+    m_skin = addPicture("Skin-Nonstriker.png");
+    m_pants = addPicture("Pants-Nonstriker.png");
+    m_sleeves = addPicture("Sleeves-Nonstricker.png");
+    m_shirt = addPicture("Shirt-Nonstriker.png");
+    m_cap = addPicture("Cap-Nonstriker.png");
+}
+
+void NonStriker::colorNonStriker(const Kit& kit)
+{
+    m_skin->setColour(kit.skin);
+    m_pants->setColour(kit.pants);
+    m_sleeves->setColour(kit.sleeve);
+    m_shirt->setColour(kit.shirt);
+    m_cap->setColour(kit.cap);
+}
+
+SpritePtr NonStriker::addPicture(const std::string& frame)
+{
+    SpritePtr picture = addChild(create<Sprite>());
+    picture->setFrameNamed(frame);
+    return picture;
+}
+
+Umpire::Umpire()
+{
+    setUmpireSprite();
+}
+
+void Umpire::signal(int result)
+{
+    const char* name = signalFor(result);
+    const PartAnimations* animation = name ? lookUp(game().fieldAnimations, name) : nullptr;
+    if (animation && !animation->empty())
+        AnimationHelper::runAnimationOnSpriteWithCallback(*this, animation->front(), [this] { setUmpireSprite(); });
+}
+
+void Umpire::setUmpireSprite()
+{
+    setFrameNamed("umpire_0001.png");
+}
+
+} // namespace doraven

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "match/rigs/Figures.h"
+
+#include <array>
+#include <memory>
+
+namespace doraven {
+
+class Ball;
+struct Ground;
+
+/// The pitch and everyone on it, in one layer so that it can be mirrored for a left-hander.
+class Field : public Layer {
+public:
+    /// How long the spot of `showBounceSpot` lasts.
+    static constexpr float kBounceSpotSeconds = 1.4f;
+
+    /// The two sides wear the game state's kits.
+    explicit Field(const Ground& ground);
+
+    /// Mirrors the field for a left-hander, and puts the bowler on the side of the wicket that suits his arm.
+    void setupBatsmanBowlingHand(Hand batHand, Hand bowlHand);
+    /// For as long as something else stands in front of the field.
+    void setBatsmanAndStumpsVisible(bool visible);
+
+    /// The ball starts behind the batsman.
+    void addBall(const Ball& ball);
+    static void bringInFront(const Ball& ball);
+    /// A mark that grows and fades where the coming ball will bounce, given in design points.
+    void showBounceSpot(Point hitPoint);
+
+    void setStumps();
+    void breakStumps();
+
+    /// Stands the chasing fielder in his place, or mirrored a little way inside it.
+    void placeChasingFielder(bool flipped);
+    void resetAllFielders();
+    /// The bowler and the fielders celebrate a wicket; a catcher who has dived stays on the ground instead.
+    void celebrate(const Fielder* diver = nullptr);
+
+    Fielder& fielder(int index) const { return *m_fielders[static_cast<size_t>(index)]; }
+
+    const std::shared_ptr<Batsman> batsman = create<Batsman>();
+    const std::shared_ptr<NonStriker> nonStriker = create<NonStriker>();
+    const std::shared_ptr<Bowler> bowler = create<Bowler>();
+    const std::shared_ptr<Umpire> umpire = create<Umpire>();
+
+private:
+    void setupPitch(const Ground& ground);
+    void setupBatsmen();
+    void setupBowlersEnd();
+    void setupAllFielders();
+
+    std::array<std::shared_ptr<Fielder>, kFielderCount> m_fielders;
+    SpritePtr m_stumps;
+};
+
+} // namespace doraven

@@ -1,0 +1,230 @@
+#include "match/scene/GamePlay.h"
+
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "match/rigs/Ball.h"
+#include "match/scene/Field.h"
+#include "match/scene/MatchLayers.h"
+#include "match/scoring/ShotRules.h"
+#include "match/scoring/TManager.h"
+#include "match/scoring/UpsellCounters.h"
+
+#include <utility>
+
+namespace doraven {
+namespace {
+
+constexpr std::string_view kFrameTimer = "frame";
+
+bool hasIntroAndPowerOvers(GameMode mode)
+{
+    return mode != kModeAcademy && mode != kModeTwoPlayer;
+}
+
+/// Nothing of one match's progress may be taken for the next one's.
+void clearMatchFlags(GameState& game)
+{
+    game.matchRunning = false;
+    game.matchOver = false;
+    game.isPaused = false;
+    game.scoreCardShown = false;
+    game.bowlingBannerShown = false;
+    game.powerOverSplashShown = false;
+    game.matchIntroShown = false;
+    game.upsellLayerShown = false;
+    game.interstitialShowing = false;
+}
+
+} // namespace
+
+GamePlay::GamePlay() : m_game(GameState::sharedGameState()), m_manager(TManager::sharedTManager()) {}
+
+GamePlay::~GamePlay() = default;
+
+void GamePlay::onEnter()
+{
+    m_manager.gamePlay = this;
+    m_game.currentGamePlay = this;
+    clearMatchFlags(m_game);
+    m_game.finalJustWon = false;
+    m_game.inningsNumber = 1;
+    m_game.framePeriod = Resolution::GAME_FPS;
+    m_game.clearOverStats();
+    PurchaseManager::sharedHelper().batChangedInMatch = false;
+    resetScoresAndWickets();
+    setState(hasIntroAndPowerOvers(m_game.gameMode) ? GamePlayState::matchIntroS : GamePlayState::newOverS);
+
+    registerWithTouchDispatcher({.kind = TouchRule::standard});
+    setTouchEnabled(false);
+    m_loader = addChild(makeBackground(Resolution::LOADER), {.z = matchZ::kLoader});
+    preloadSounds();
+    timers().schedule(kFrameTimer, [this](float seconds) { update(seconds); });
+}
+
+void GamePlay::onExit()
+{
+    stopMatchSounds();
+    clearMatchFlags(m_game);
+    m_game.isMultiplayer = false;
+    m_game.isBatting = false;
+    m_game.isBowling = false;
+    m_game.peerShowingScoreCard = false;
+
+    m_game.currentGamePlay = nullptr;
+    m_game.currentBatsman = nullptr;
+    m_manager.gamePlay = nullptr;
+    m_manager.endGame();
+
+    m_game.deleteAllAnimations();
+    SpriteFrameCache::sharedSpriteFrameCache().removeSpriteFrames();
+}
+
+void GamePlay::resetScoresAndWickets()
+{
+    m_game.shotDirection = ShotSide::none;
+    m_game.shotTiming = 0;
+    m_game.shotVariant = 0;
+    m_game.currentRunRate = 0;
+    m_powerOverRuns = 0;
+    upsellCounters() = {};
+    m_manager.resetInnings();
+    m_game.batHand = m_manager.striker().batHand;
+}
+
+void GamePlay::setState(GamePlayState state)
+{
+    m_state = state;
+    m_stateChanged = true;
+}
+
+bool GamePlay::takeStateChange()
+{
+    return std::exchange(m_stateChanged, false);
+}
+
+void GamePlay::startGameLoop()
+{
+    m_game.isPaused = false;
+    m_game.matchRunning = true;
+}
+
+void GamePlay::update(float seconds)
+{
+    if (m_loader)
+        return loadAnimAssets();
+    if (m_leaving || !m_field)
+        return;
+    if (m_game.isPaused)
+        return pauseMenu();
+    advanceDelivery(seconds / Resolution::GAME_FPS);
+    gameLoop();
+}
+
+void GamePlay::gameLoop()
+{
+    powerOverIndicator();
+    if (!takeStateChange())
+        return;
+    switch (m_state) {
+    case GamePlayState::matchIntroS:
+        return displayMatchIntro();
+    case GamePlayState::newOverS:
+        startNewOver();
+        return overChange();
+    case GamePlayState::playBallS:
+        return playBowlerAnimation();
+    case GamePlayState::powerOverSplashS:
+        return showPOSplashScreenAfterFirstOver();
+    case GamePlayState::scoreBoardS:
+        return displayScoreBoard();
+    default:
+        return;
+    }
+}
+
+void GamePlay::startNewOver()
+{
+    m_manager.startOver();
+    changeBatsmanBowlingHand();
+    changeBowlerColor();
+}
+
+void GamePlay::bowlCompleted()
+{
+    if (std::exchange(m_delivery.ballDone, true))
+        return;
+    const int result = m_delivery.lastBallRuns;
+    setTouchEnabled(false);
+    if (result != 0)
+        playBallScoreAnimation();
+
+    if (result == kOut)
+        m_manager.setBatsmanState(m_delivery.dismissal);
+    m_manager.bowlCompleted(result);
+    updateOverStats();
+    MatchEnds();
+    notePowerOver();
+    if (m_game.matchOver)
+        m_field->batsman->stopAllActions();
+
+    // Any other result waits for the end of its picture.
+    if (result == 0)
+        ballCountUpdate();
+}
+
+void GamePlay::notePowerOver()
+{
+    if (!hasIntroAndPowerOvers(m_game.gameMode) || !settings().getBool(setting::kIsPowerOverOn))
+        return;
+    m_powerOverRuns += std::max(m_delivery.lastBallRuns, 0);
+    m_delivery.powerOverFinished = overHasEnded() || m_game.matchOver;
+}
+
+bool GamePlay::overHasEnded() const
+{
+    return m_manager.oversDone > 0 && m_manager.ballsInOver == 0;
+}
+
+void GamePlay::ballCountUpdate()
+{
+    if (m_leaving)
+        return;
+    m_manager.updateHud();
+    m_delivery.phase = Delivery::Phase::dead;
+    m_ball.reset();
+
+    if (m_game.matchOver) {
+        enablePauseButtons(false);
+    } else {
+        changeBatsmanBowlingHand();
+        changeBatsmanColor();
+        m_field->setStumps();
+        m_field->resetAllFielders();
+    }
+
+    const bool skillTest = m_game.gameMode == kModeAcademy && m_game.isSkillTest;
+    if (m_delivery.powerOverFinished)
+        consumePowerOver();
+    else if (m_game.matchOver)
+        displayMatchEndScreen();
+    else if (!skillTest && (overHasEnded() || m_delivery.lastBallRuns == kOut))
+        setState(GamePlayState::scoreBoardS);
+    else
+        setState(GamePlayState::playBallS);
+}
+
+void GamePlay::consumePowerOver()
+{
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Runs Per PO - " + getFullBatName(), "average",
+                                                             std::to_string(std::exchange(m_powerOverRuns, 0)));
+    PurchaseManager::sharedHelper().consumePowerOver();
+    upsellCounters().powerOverUsed = true;
+    setState(GamePlayState::powerOverSplashS);
+}
+
+} // namespace doraven

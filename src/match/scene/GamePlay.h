@@ -1,0 +1,281 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+#include "match/scene/Delivery.h"
+
+#include <memory>
+#include <string_view>
+
+namespace doraven {
+
+class Ball;
+class Field;
+class GameState;
+class MotionStreak;
+class PauseMenu;
+class TapMarker;
+class TManager;
+struct DeliveryTiming;
+
+/// What the match is to do next. Scripts that drive the game know these numbers.
+enum class GamePlayState {
+    idleS,
+    playBallS,
+    matchIntroS,
+    newOverS,
+    scoreBoardS,
+    /// The three states of the bowling side in a two-player match.
+    waitShotS,
+    chooseBallS,
+    replayShotS,
+    powerOverSplashS,
+};
+
+/// The scene of a match, from its first ball to its result. "match/scene/MatchSetup.h" starts one.
+///
+/// Each frame moves the ball on and then acts on a state that was newly set. A ball is counted once, by
+/// `bowlCompleted`, and only `ballCountUpdate` leads on from it. The score itself is the match manager's.
+/// Each group of operations below stands in the file that its comment names.
+class GamePlay : public Layer {
+public:
+    GamePlay();
+    ~GamePlay() override;
+
+    /// A new scene with this match as its only child.
+    std::shared_ptr<Scene> scene() { return sceneWith(shared_from_this()); }
+
+    GamePlayState state() const { return m_state; }
+    void setState(GamePlayState state);
+    const Delivery& delivery() const { return m_delivery; }
+    /// Null between deliveries.
+    const Ball* ball() const { return m_ball.get(); }
+
+    /// What the overlays call when they close. A call for an overlay that is not up does nothing.
+    void removeMatchIntro();
+    void removeBowlingCard();
+    virtual void removeScoreCard();
+    /// Leads from the end screen to the score card.
+    void ShowScorecard();
+    /// Leaves the match for the screen that follows it.
+    void continueFromUpsell();
+
+    /// What the overlays may do to the scene behind them.
+    void hideHud() { setHudVisible(false); }
+    void showHud() { setHudVisible(true); }
+    void addBlurredBg();
+    void removeBlurredBg();
+    /// The blurred background lies behind the HUD unless an overlay wants it elsewhere.
+    void setBlurredBgZOrder(int z);
+
+    /// Opens the pause menu, unless the match is over or an overlay is up.
+    virtual void pauseMenu();
+    virtual void quitPMenu();
+
+    void fireAchievement(AchievementIndex index);
+
+protected:
+    /// GamePlay.cpp: the state machine.
+    void onEnter() override;
+    void onExit() override;
+    virtual void startGameLoop();
+    /// Acts on the state if it was newly set.
+    virtual void gameLoop();
+    /// True once for each setting of the state.
+    bool takeStateChange();
+    void resetScoresAndWickets();
+    void startNewOver();
+    /// Counts the ball, unless that has been done, and shows its result.
+    void bowlCompleted();
+    /// Runs for each ball that has just been counted, before the test for the end of the match.
+    virtual void updateOverStats() {}
+    /// Leads on from a ball whose result has been shown.
+    virtual void ballCountUpdate();
+    /// Whether the last ball completed an over.
+    bool overHasEnded() const;
+
+    /// GamePlaySetup.cpp: the scene's children.
+    virtual void setupGameplayScene();
+    /// Takes away all that `setupGameplayScene` built, and whatever has been shown since.
+    void clearGameplayScene();
+    virtual void setupInGamePauseButton();
+    /// A score panel, which pauses the match when it is tapped.
+    std::shared_ptr<MenuItemSprite> makeHudPanel(std::string_view image);
+    void enablePauseButtons(bool enabled);
+    void changeStadium();
+    /// These three show the present striker, non-striker and bowler on the field.
+    virtual void changeBatsmanBowlingHand();
+    virtual void changeBatsmanColor();
+    virtual void changeBowlerColor();
+    /// Covers the scene with the menus' background and the loading mark.
+    void delayScreen();
+
+    /// GamePlayDelivery.cpp: from the choice of a ball to the bat.
+    void playBowlerAnimation();
+    /// Chooses the code of the next ball, and the timing that goes with it.
+    virtual DeliveryCode chooseDeliveryCode();
+    DeliveryCode randomDeliveryOf(BowlerType style, Hand batHand);
+    void setTiming(const DeliveryTiming& timing);
+    /// Whether the bounce spot and the best shot are shown before the run-up.
+    virtual bool showsHint() const;
+    /// Moves the ball on from the bowler's hand.
+    virtual void ballStart(float frames);
+
+    /// GamePlayShot.cpp: the tap and what comes of it.
+    void ccTouchesBegan(const Touch& touch) override;
+    /// Plays the ball's one stroke as if the timing clock read `timing`. `variant`, 0 to 2, picks among the paths.
+    void playStroke(ShotSide side, float timing, int variant);
+    /// Sets the ball's result from the timing of the tap.
+    virtual void checkTiming();
+
+    /// GamePlayFielding.cpp: the reactions to a ball.
+    virtual void checkDuck();
+
+    /// GamePlaySound.cpp
+    virtual void playBackgroundMusic();
+    virtual void playAppeal();
+    virtual void playCheer();
+    /// Music and effects together.
+    virtual void fadeOutSound();
+    void stopFadingIn();
+
+    /// GamePlayOverlays.cpp
+    virtual void displayScoreBoard();
+    /// Puts a score card up; the pause menu, if it is open, waits unseen until the card closes.
+    void showScoreCard(NodePtr card, int z);
+    /// False if no card was up, or if the match is being left.
+    bool closeScoreCard();
+    virtual void displayMatchEndScreen();
+    /// The two-player overlays but for the one with this tag, and with a tag the score card too.
+    void hideWaitingLayers(int exceptTag = kNoTag);
+    void showWaitingLayers();
+
+    /// GamePlayPause.cpp
+    void keyBackClicked() override;
+    void keyMenuClicked() override;
+    /// The pause menu's fourth button, if it is to have one.
+    virtual MenuItemPtr makePauseModeButton();
+    virtual void resumePMenu();
+    /// Replaces the scene with a new one of its kind.
+    virtual void restartGame();
+
+    /// GamePlayMatchEnd.cpp: tests after every ball whether the match is over, and records it if it is.
+    virtual void MatchEnds();
+    /// Marks the match as over, and adds its innings to the player's career.
+    void finishInnings();
+
+    /// match/UpwardCalls.cpp
+    void showUpsell();
+    /// Replaces the scene with the way to the screen that `MenuStates::currentScreen` names.
+    static void showInterstitial();
+
+    GameState& m_game;
+    TManager& m_manager;
+    Delivery m_delivery;
+    /// The match is being left, and nothing in it moves any more.
+    bool m_leaving = false;
+
+    std::shared_ptr<Field> m_field;
+    std::shared_ptr<MenuItemSprite> m_pauseButtonLeft;
+    std::shared_ptr<MenuItemSprite> m_pauseButtonRight;
+    NodePtr m_scoreCard;
+    NodePtr m_endScreen;
+
+private:
+    /// GamePlay.cpp
+    void update(float seconds);
+    void notePowerOver();
+    void consumePowerOver();
+
+    /// GamePlaySetup.cpp
+    void loadAnimAssets();
+    void setupStadium();
+    void setHudVisible(bool visible);
+    void powerOverIndicator();
+
+    /// GamePlayDelivery.cpp
+    void advanceDelivery(float frames);
+    void playPracometer();
+    void throwBall();
+    void endFlight();
+
+    /// GamePlayShot.cpp
+    void playTimedStroke(const BattingAction& action, int variant);
+    void updateShotForBat();
+    void ballMiss();
+    const BallPath* setShotData(std::string_view name);
+    void playShot();
+    void playShotAnimation(float frames);
+    void setupSixTrail();
+    void projectileTrail();
+
+    /// GamePlayFielding.cpp
+    void dismiss(const char* how);
+    void checkDismissal(const BallPath& shot);
+    void checkKeeperOut();
+    void checkLBW(const BattingAction& action);
+    void checkFielderAI(const BallPath& shot);
+    void moveFielders();
+    void playFielderAnimation(const Fielding& fielding);
+    void bowled();
+    void playFielders();
+    void playBallScoreAnimation();
+    /// Reactions are timed in beats, which are a little shorter than game frames.
+    void afterBeats(float beats, std::function<void()> reaction);
+
+    /// GamePlaySound.cpp
+    static void preloadSounds();
+    void fadeInBackgroundSound();
+    void restoreEffectsVolume();
+    void stopMatchSounds();
+    void playSound() const;
+
+    /// GamePlayOverlays.cpp
+    void displayMatchIntro();
+    void overChange();
+    void showPOSplashScreenAfterFirstOver();
+    void POSplashTapped();
+    void continueAfterPowerOver();
+    void continueAfterScoreCard();
+    /// Takes the blurred background away, unless a two-player overlay still needs it, and brings the HUD back.
+    void uncoverField();
+
+    /// GamePlayPause.cpp
+    void restartPMenu();
+    void soundPMenu();
+    void logQuit() const;
+    void pauseAllSelectors();
+    void resumeAllSelectors();
+
+    /// GamePlayMatchEnd.cpp
+    void checkASSMatchEnd();
+    void checkWDMatchEnd();
+    void leaveFinishedMatch();
+    /// The selected bat, as the analytics name it.
+    static std::string getFullBatName();
+
+    GamePlayState m_state = GamePlayState::idleS;
+    bool m_stateChanged = false;
+    int m_loadStep = 0;
+    bool m_hudVisible = true;
+    int m_powerOverRuns = 0;
+
+    std::unique_ptr<Ball> m_ball;
+    NodePtr m_loader;
+    SpritePtr m_stadium;
+    SpritePtr m_blurredBackground;
+    SpritePtr m_powerOverIndicator;
+    std::shared_ptr<TapMarker> m_tapMarker;
+    std::shared_ptr<MotionStreak> m_sixTrail;
+    /// Holds the runs picture, the duck and the hat-trick banner.
+    NodePtr m_popUps;
+
+    /// Each is null unless it is up.
+    NodePtr m_matchIntro;
+    NodePtr m_bowlingBanner;
+    NodePtr m_powerOverSplash;
+    std::shared_ptr<PauseMenu> m_pauseMenu;
+};
+
+} // namespace doraven

@@ -1,0 +1,200 @@
+#include "match/scene/GamePlay.h"
+
+#include "core/GameState.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "engine/ui/Menu.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "match/scene/MatchLayers.h"
+#include "match/scene/PauseMenu.h"
+#include "match/scoring/TManager.h"
+
+#include <utility>
+
+namespace doraven {
+namespace {
+
+constexpr std::array kWaitingLayerTags{kTagWaitingForUmpire, kTagWaitingForBowler, kTagOpponentPaused,
+                                       kTagBallSelection};
+
+/// The pause between the bowler's introduction and his run-up.
+constexpr float kAfterBannerSeconds = 0.5f;
+
+/// What the player is given with the explanation of his first power over.
+constexpr int kPowerOverGift = 3;
+
+/// False if the overlay was not up.
+bool takeDown(NodePtr& overlay)
+{
+    if (!overlay)
+        return false;
+    std::exchange(overlay, nullptr)->removeFromParent();
+    return true;
+}
+
+} // namespace
+
+void GamePlay::displayMatchIntro()
+{
+    addBlurredBg();
+    hideHud();
+    m_game.matchIntroShown = true;
+    m_matchIntro = addChild(create<Layer>(), {.z = matchZ::kMatchIntro});
+    removeMatchIntro();
+}
+
+void GamePlay::removeMatchIntro()
+{
+    if (!takeDown(m_matchIntro))
+        return;
+    m_game.matchIntroShown = false;
+    showHud();
+    setState(GamePlayState::newOverS);
+}
+
+void GamePlay::overChange()
+{
+    addBlurredBg();
+    m_game.bowlingBannerShown = true;
+    m_bowlingBanner = addChild(create<Layer>(), {.z = matchZ::kBowlingBanner});
+    removeBowlingCard();
+}
+
+void GamePlay::removeBowlingCard()
+{
+    if (!takeDown(m_bowlingBanner))
+        return;
+    m_game.bowlingBannerShown = false;
+    removeBlurredBg();
+    performSelectorAfterDelay([this] { setState(GamePlayState::playBallS); }, kAfterBannerSeconds);
+}
+
+void GamePlay::showPOSplashScreenAfterFirstOver()
+{
+    if (settings().getBool(setting::kPowerOverSplashOnUpdate))
+        return continueAfterPowerOver();
+
+    constexpr const char* kImage = "PowerOver_first_run.png";
+    const MenuItemPtr splash = makeButton(kImage, kImage, [this] { POSplashTapped(); });
+    splash->place({.at = resolution().at(0.5f, 0), .anchor = anchor::kBottom});
+    m_powerOverSplash = addChild(makeMenu({splash}), {.z = matchZ::kPowerOverSplash});
+    m_game.powerOverSplashShown = true;
+    addBlurredBg();
+    setBlurredBgZOrder(matchZ::kPowerOverSplash - 1);
+    hideHud();
+}
+
+void GamePlay::POSplashTapped()
+{
+    if (!takeDown(m_powerOverSplash))
+        return;
+    settings().setBool(setting::kPowerOverSplashOnUpdate, true);
+    PurchaseManager::sharedHelper().addPowerOvers(kPowerOverGift);
+    m_game.powerOverSplashShown = false;
+    setBlurredBgZOrder(matchZ::kBlurredBackground);
+    showHud();
+    continueAfterPowerOver();
+}
+
+void GamePlay::continueAfterPowerOver()
+{
+    if (m_game.matchOver)
+        displayMatchEndScreen();
+    else
+        setState(GamePlayState::scoreBoardS);
+}
+
+void GamePlay::displayMatchEndScreen()
+{
+    addBlurredBg();
+    m_endScreen = addChild(create<Layer>(), {.z = matchZ::kEndScreen});
+    ShowScorecard();
+}
+
+void GamePlay::ShowScorecard()
+{
+    if (!takeDown(m_endScreen))
+        return;
+    playClick();
+    setState(GamePlayState::scoreBoardS);
+}
+
+void GamePlay::displayScoreBoard()
+{
+    if (m_scoreCard || m_leaving)
+        return;
+    hideHud();
+    hideWaitingLayers();
+    showScoreCard(create<Layer>(), matchZ::kScoreCard);
+    removeScoreCard();
+}
+
+void GamePlay::showScoreCard(NodePtr card, int z)
+{
+    addBlurredBg();
+    m_game.scoreCardShown = true;
+    m_scoreCard = addChild(std::move(card), {.z = m_pauseMenu ? matchZ::kScoreCardOverPauseMenu : z});
+    if (m_pauseMenu)
+        m_pauseMenu->setVisible(false);
+}
+
+bool GamePlay::closeScoreCard()
+{
+    if (m_leaving || !takeDown(m_scoreCard))
+        return false;
+    m_game.scoreCardShown = false;
+    if (m_pauseMenu)
+        m_pauseMenu->setVisible(true);
+    return true;
+}
+
+void GamePlay::removeScoreCard()
+{
+    if (!closeScoreCard() || m_pauseMenu)
+        return;
+    uncoverField();
+    continueAfterScoreCard();
+}
+
+void GamePlay::continueAfterScoreCard()
+{
+    if (m_game.matchOver)
+        return leaveFinishedMatch();
+    if (!overHasEnded())
+        return setState(GamePlayState::playBallS);
+    changeStadium();
+    setState(GamePlayState::newOverS);
+}
+
+void GamePlay::uncoverField()
+{
+    if (!childByTag(kTagWaitingForUmpire) && !childByTag(kTagWaitingForBowler))
+        removeBlurredBg();
+    showHud();
+    showWaitingLayers();
+    enablePauseButtons(true);
+}
+
+void GamePlay::hideWaitingLayers(int exceptTag)
+{
+    for (const int tag : kWaitingLayerTags) {
+        if (Node* layer = tag == exceptTag ? nullptr : childByTag(tag))
+            layer->setVisible(false);
+    }
+    if (m_scoreCard && exceptTag != kNoTag)
+        m_scoreCard->setVisible(false);
+}
+
+void GamePlay::showWaitingLayers()
+{
+    for (const int tag : kWaitingLayerTags) {
+        if (Node* layer = childByTag(tag))
+            layer->setVisible(true);
+    }
+    if (m_scoreCard)
+        m_scoreCard->setVisible(true);
+}
+
+} // namespace doraven

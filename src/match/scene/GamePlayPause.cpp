@@ -1,0 +1,172 @@
+#include "match/scene/GamePlay.h"
+
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/Text.h"
+#include "engine/scene/Director.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "match/scene/MatchLayers.h"
+#include "match/scene/PauseMenu.h"
+#include "match/scoring/TManager.h"
+#include "match/scoring/UpsellCounters.h"
+
+#include <utility>
+
+namespace doraven {
+namespace {
+
+void setPaused(Node& node, bool paused)
+{
+    if (paused)
+        node.pause();
+    else
+        node.resume();
+    for (const NodePtr& child : node.children()) {
+        if (!paused || child->zOrder() < matchZ::kPauseMenu)
+            setPaused(*child, paused);
+    }
+}
+
+} // namespace
+
+void GamePlay::keyMenuClicked()
+{
+    pauseMenu();
+}
+
+void GamePlay::keyBackClicked()
+{
+    if (m_pauseMenu)
+        resumePMenu();
+    else
+        pauseMenu();
+}
+
+void GamePlay::pauseMenu()
+{
+    if (m_pauseMenu)
+        return;
+    // A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
+    m_game.isPaused = m_field && !m_leaving && m_game.canPauseMatch();
+    if (!m_game.isPaused)
+        return;
+    logInfo("GAME PAUSED");
+    playClick();
+    pauseAllSelectors();
+    enablePauseButtons(false);
+
+    PauseMenu::Actions actions{
+        .resume = [this] { resumePMenu(); },
+        .restart = [this] { restartPMenu(); },
+        .toggleSound = [this] { soundPMenu(); },
+        .quit = [this] { quitPMenu(); },
+    };
+    if (m_game.isMultiplayer || isTournament(m_game.gameMode))
+        actions.restart = nullptr;
+    m_pauseMenu = addChild(create<PauseMenu>(std::move(actions), makePauseModeButton()), {.z = matchZ::kPauseMenu});
+
+    addBlurredBg();
+    if (m_game.gameMode != kModeAcademy)
+        hideHud();
+    hideWaitingLayers();
+    fadeOutSound();
+}
+
+MenuItemPtr GamePlay::makePauseModeButton()
+{
+    return makeButton(Resolution::SCORECARD_BUTTON, Resolution::SCORECARD_BUTTON_PRESSED, [this] {
+        restoreEffectsVolume();
+        playClick();
+        displayScoreBoard();
+    });
+}
+
+/// Everything that lies behind the pause menu stands still.
+void GamePlay::pauseAllSelectors()
+{
+    setPaused(*this, true);
+    m_popUps->setVisible(false);
+}
+
+void GamePlay::resumeAllSelectors()
+{
+    setPaused(*this, false);
+    m_popUps->setVisible(true);
+}
+
+void GamePlay::resumePMenu()
+{
+    if (!m_pauseMenu || m_game.scoreCardShown)
+        return;
+    restoreEffectsVolume();
+    playClick();
+    fadeInBackgroundSound();
+    std::exchange(m_pauseMenu, nullptr)->dismiss();
+    m_game.isPaused = false;
+    resumeAllSelectors();
+    uncoverField();
+}
+
+void GamePlay::restartPMenu()
+{
+    restoreEffectsVolume();
+    playClick();
+    m_leaving = true;
+    m_game.wdLevelWon = false;
+    m_game.skillLevelWon = false;
+    std::exchange(m_pauseMenu, nullptr)->removeFromParent();
+    m_manager.MatchEnded();
+    restartGame();
+}
+
+void GamePlay::restartGame()
+{
+    Director::sharedDirector().replaceScene(create<GamePlay>()->scene());
+}
+
+void GamePlay::soundPMenu()
+{
+    restoreEffectsVolume();
+    playClick();
+    m_game.isSound = !m_game.isSound;
+    restoreEffectsVolume();
+}
+
+void GamePlay::quitPMenu()
+{
+    if (m_game.scoreCardShown || std::exchange(m_leaving, true))
+        return;
+    stopMatchSounds();
+    playClick();
+    logQuit();
+    if (m_game.gameMode == kModeTwoPlayer)
+        m_game.mpMatchFinished = true;
+
+    enablePauseButtons(false);
+    if (m_pauseMenu)
+        std::exchange(m_pauseMenu, nullptr)->removeFromParent();
+    m_game.isPaused = false;
+    upsellCounters().matchQuit = true;
+    showUpsell();
+}
+
+void GamePlay::logQuit() const
+{
+    FlurryHelper& flurry = FlurryHelper::sharedHelper();
+    switch (m_game.gameMode) {
+    case kModeDuvIrezUzud:
+        return flurry.logFlurryEventWithParameter(
+            FormattedString("Duv Irez Uzud, %i overs - finished", m_game.oversPerInnings), "rating", "0");
+    case kModeRadorEraroderur:
+        return flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", "yes", "rating", "0");
+    case kModeAcademy:
+        return flurry.logFlurryEventWithParameter("Academy - finished", "quit", "yes");
+    case kModeTwoPlayer:
+        return flurry.logFlurryEvent("2P games exited");
+    default:
+        return;
+    }
+}
+
+} // namespace doraven

@@ -1,0 +1,88 @@
+#include "match/scene/GamePlay.h"
+
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "engine/platform/Audio.h"
+#include "match/scoring/TManager.h"
+
+namespace doraven {
+namespace {
+
+constexpr std::string_view kFadeInTimer = "fadeInBackgroundSound";
+
+} // namespace
+
+void GamePlay::preloadSounds()
+{
+    using namespace sound;
+    for (const char* effect : {kWhoosh, kAppeal, kBigHit, kCheer, kCheerMusic, kHitPitch, kQuack, kClick, kStumps,
+                               kThickEdge, kTextMessage, kFlamingBall, kDominated})
+        Audio::sharedAudio().preloadEffect(effect);
+}
+
+void GamePlay::playBackgroundMusic()
+{
+    Audio::sharedAudio().setBackgroundMusicVolume(0);
+    Audio::sharedAudio().playBackgroundMusic(sound::kAmbience, true);
+    fadeInBackgroundSound();
+}
+
+void GamePlay::fadeInBackgroundSound()
+{
+    constexpr float kStepSeconds = 0.05f;
+    constexpr float kStep = 0.015f;
+    if (!m_game.isSound)
+        return;
+    const auto step = [this](float) {
+        Audio& audio = Audio::sharedAudio();
+        audio.setBackgroundMusicVolume(audio.backgroundMusicVolume() + kStep);
+        if (audio.backgroundMusicVolume() >= 1)
+            stopFadingIn();
+    };
+    timers().schedule(kFadeInTimer, step, kStepSeconds);
+}
+
+void GamePlay::stopFadingIn()
+{
+    timers().unschedule(kFadeInTimer);
+}
+
+void GamePlay::fadeOutSound()
+{
+    stopFadingIn();
+    m_game.fadeOutBackgroundMusic();
+}
+
+/// A fade that is still under way would take the volume down again, so it is cut short.
+void GamePlay::restoreEffectsVolume()
+{
+    m_game.cancelFadeOut();
+    if (m_pauseMenu)
+        Audio::sharedAudio().setBackgroundMusicVolume(0);
+    Audio::sharedAudio().setEffectsVolume(m_game.isSound ? 1 : 0);
+}
+
+void GamePlay::stopMatchSounds()
+{
+    Audio::sharedAudio().stopBackgroundMusic();
+    Audio::sharedAudio().stopEffect(cheerSound());
+    restoreEffectsVolume();
+}
+
+void GamePlay::playSound() const
+{
+    if (m_delivery.lastBallRuns > 0)
+        playEffect(m_delivery.lastBallRuns >= 4 ? sound::kBigHit : sound::kThickEdge);
+}
+
+void GamePlay::playAppeal()
+{
+    playEffect(sound::kAppeal);
+}
+
+void GamePlay::playCheer()
+{
+    playEffect(cheerSound());
+}
+
+} // namespace doraven

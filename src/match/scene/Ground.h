@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/GameTypes.h"
+
+#include <array>
+
+namespace doraven {
+
+/// The pictures of the place where a match is played.
+struct Ground {
+    /// The view of the even and of the odd overs.
+    std::array<const char*, 2> ends;
+    const char* pitch;
+    bool hasSightScreen;
+};
+
+Ground groundFor(GameMode mode);
+
+} // namespace doraven

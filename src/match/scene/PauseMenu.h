@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "engine/ui/MenuItem.h"
+
+#include <memory>
+
+namespace doraven {
+
+class Menu;
+
+/// The panel and the buttons of a paused match.
+class PauseMenu : public Node {
+public:
+    struct Actions {
+        MenuItem::Callback resume;
+        /// Without it the button is shown disabled.
+        MenuItem::Callback restart;
+        MenuItem::Callback toggleSound;
+        MenuItem::Callback quit;
+    };
+
+    /// `modeButton`, if there is one, stands above the quit button.
+    PauseMenu(Actions actions, MenuItemPtr modeButton);
+
+    /// Takes no more touches, and goes a moment later.
+    void dismiss();
+
+private:
+    std::shared_ptr<Menu> m_menu;
+};
+
+} // namespace doraven

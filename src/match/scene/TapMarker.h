@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/GameTypes.h"
+#include "engine/scene/Sprite.h"
+
+namespace doraven {
+
+/// The side of the screen whose hit area holds this place, if one does.
+ShotSide hitAreaAt(Point location);
+
+/// The two buttons that show where to tap.
+NodePtr makeTapButtons();
+
+/// Lights up one of those buttons for a moment.
+class TapMarker : public Sprite {
+public:
+    TapMarker();
+
+    void showTap(ShotSide side);
+    /// Points out the side that suits the coming ball.
+    void showHint(ShotSide side);
+
+private:
+    void moveTo(ShotSide side, std::string_view image);
+};
+
+} // namespace doraven

@@ -1,0 +1,105 @@
+#include "match/scoring/Career.h"
+
+#include "core/GameState.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "match/scoring/InningsRules.h"
+#include "match/scoring/TManager.h"
+
+namespace doraven {
+namespace {
+
+/// The prompts take turns.
+struct Prompt {
+    /// What the stored "lastScreenShown" reads when it is this one's turn.
+    int turn;
+    const char* acceptedKey;
+    const char* timesShownKey;
+    MenuScreenId screen;
+};
+
+constexpr std::array kPrompts{
+    Prompt{1001, setting::kAlreadyRatedApp, setting::kMatchCountRating, kScreenRating},
+    Prompt{999, setting::kAlreadyFollowed, setting::kFollowCounter, kScreenBonusFollow},
+    Prompt{1000, setting::kAlreadyLiked, setting::kLikeCounter, kScreenBonusLike},
+};
+constexpr int kMatchesBetweenPrompts = 3;
+constexpr int kMostRepeats = 3;
+
+void updateStats(GameState& game, const Innings& innings)
+{
+    ++game.careerGames;
+    game.careerBallsFaced += innings.ballsBowled();
+    game.careerSixes += innings.sixes;
+    game.careerFours += innings.fours;
+    game.careerRuns += innings.runs;
+    game.careerWicketsLost += innings.wickets;
+
+    if (game.tenAvgRunRate.size() >= GameState::kRecentRunRateCount)
+        game.tenAvgRunRate.erase(game.tenAvgRunRate.begin());
+    game.tenAvgRunRate.push_back(innings.runRate);
+}
+
+void updateBowlerStats(GameState& game, const TManager& manager)
+{
+    for (const PlayerPtr& bowler : manager.bowlingTeam->bowlers) {
+        if (!bowler->isBowler())
+            continue;
+        const BowlingStats& figures = bowler->bowlingStats;
+        const int balls = figures.overs * kBallsPerOver + (bowler == manager.bowler ? manager.ballsInOver : 0);
+        game.bowlerStats[static_cast<size_t>(bowlerRecordIndex(bowler->bowlerType))].add(balls, figures.runs,
+                                                                                         figures.wickets);
+    }
+}
+
+} // namespace
+
+void addToCareer(const TManager& manager)
+{
+    GameState& game = GameState::sharedGameState();
+    updateStats(game, manager);
+    updateBowlerStats(game, manager);
+}
+
+void recordSlog(const Innings& innings)
+{
+    GameState& game = GameState::sharedGameState();
+    const int overs = game.oversPerInnings;
+    const size_t length = overs <= 5 ? 0 : overs <= 10 ? 1 : 2;
+    int& best = *std::array{&game.yourBest5Overs, &game.yourBest10Overs, &game.yourBest20Overs}[length];
+    best = bestScore(best, innings.runs, overs);
+    game.lastMatchStars = starsFor(innings.runRate, game.assTeamData[length]);
+    game.newASSRating = true;
+}
+
+void recordLevelWon(const Innings& innings)
+{
+    GameState& game = GameState::sharedGameState();
+    game.wdLevelWon = true;
+    if (game.worldLevel >= kLevelCount)
+        return;
+    game.lastMatchStars = starsFor(innings.runRate, game.teamData[static_cast<size_t>(game.wdCurrentLevel)]);
+    if (++game.wdCurrentLevel > game.worldLevel)
+        ++game.worldLevel;
+}
+
+void countMatchForPrompts()
+{
+    settings().setInt(setting::kBonusMatchCount, settings().getInt(setting::kBonusMatchCount) + 1);
+}
+
+std::optional<MenuScreenId> checkForRatingAndBonusLayer()
+{
+    const int matches = settings().getInt(setting::kBonusMatchCount);
+    if (matches == 0 || matches % kMatchesBetweenPrompts != 0)
+        return std::nullopt;
+    const int turn = settings().getInt(setting::kLastScreenShown, kPrompts.front().turn);
+    for (const Prompt& prompt : kPrompts) {
+        if (prompt.turn == turn && !settings().getBool(prompt.acceptedKey) &&
+            settings().getInt(prompt.timesShownKey) <= kMostRepeats)
+            return prompt.screen;
+    }
+    return std::nullopt;
+}
+
+} // namespace doraven

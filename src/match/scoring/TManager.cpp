@@ -1,0 +1,302 @@
+#include "match/scoring/TManager.h"
+
+#include "core/AchievementHelper.h"
+#include "core/GameState.h"
+#include "core/Sounds.h"
+#include "engine/platform/Audio.h"
+#include "match/academy/SMManager.h"
+#include "match/rigs/Figures.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/DVHUD.h"
+#include "match/scoring/InningsRules.h"
+#include "match/scoring/ShotRules.h"
+#include "match/scoring/UpsellCounters.h"
+
+namespace doraven {
+namespace {
+
+constexpr int kHatTrick = 3;
+constexpr int kCentury = 100;
+
+GameState& game()
+{
+    return GameState::sharedGameState();
+}
+
+/// One batsman faces every ball there, and nobody keeps his record.
+bool inAcademy()
+{
+    return game().gameMode == kModeAcademy;
+}
+
+void report(AchievementIndex achievement)
+{
+    AchievementHelper::sharedHelper().reportAchivement(achievement);
+}
+
+void reportSix()
+{
+    switch (game().gameMode) {
+    case kModeDuvIrezUzud:
+        return report(ACH_SLOG_SIX);
+    case kModeRadorEraroderur:
+        return report(ACH_WD_SIX);
+    case kModeWorldCup:
+        return report(ACH_WC_SIX);
+    case kModeIPL:
+        return report(ACH_IPL_SIX);
+    default:
+        return;
+    }
+}
+
+void countForAfterMatchCard(int result, BowlerType style)
+{
+    UpsellCounters& counters = upsellCounters();
+    ++counters.ballsFaced;
+    counters.dotBalls += result == 0;
+    counters.threes += result == 3;
+    counters.fours += result == 4;
+    counters.sixes += result == 6;
+    if (result != kOut)
+        return;
+    ++counters.wickets;
+    counters.wicketsToInSwing += style == kBowlerFastInSwing;
+    counters.wicketsToOutSwing += style == kBowlerFastOutSwing;
+    counters.wicketsToMedium += style == kBowlerMedium;
+    counters.wicketsToSpin += style == kBowlerOffSpin || style == kBowlerLegSpin;
+}
+
+} // namespace
+
+const char* cheerSound()
+{
+    return game().gameMode == kModeIPL ? sound::kCheerMusic : sound::kCheer;
+}
+
+bool TManager::setBatBowlTeams(std::string_view battingName, std::string_view bowlingName)
+{
+    const Table<TeamPtr>& teams = game().gameMode == kModeDOD ? game().dodTeams : game().teams;
+    const TeamPtr* batting = lookUp(teams, battingName);
+    const TeamPtr* bowling = lookUp(teams, bowlingName);
+    if (!batting || !bowling)
+        return false;
+    battingTeam = *batting;
+    bowlingTeam = *bowling;
+    resetInnings();
+    return true;
+}
+
+bool TManager::setBatBowlColor() const
+{
+    const char* suffix = game().gameMode == kModeDOD ? " - T20" : "";
+    const Kit* batting = lookUp(game().batColourData, battingTeam->name + suffix);
+    const Kit* bowling = lookUp(game().batColourData, bowlingTeam->name + suffix);
+    if (!batting || !bowling)
+        return false;
+    game().battingKitColours = *batting;
+    game().bowlingKitColours = *bowling;
+    return true;
+}
+
+void TManager::setAcademyBowler()
+{
+    const auto index = static_cast<size_t>(academyBowlerIndex);
+    if (index >= game().academyBowlers.size()) {
+        logWarning("the academy has no bowler %d", academyBowlerIndex);
+        return;
+    }
+    const AcademyBowler& chosen = game().academyBowlers[index];
+    bowler = std::make_shared<Player>();
+    bowler->name = chosen.name;
+    bowler->firstname = chosen.firstname;
+    bowler->lastname = chosen.lastname;
+    bowler->bowlStyle = chosen.style;
+    bowler->bowlerType = Team::setBowlerType(chosen.style);
+    academyBowlerColour = chosen.colour;
+}
+
+void TManager::resetInnings()
+{
+    static_cast<Innings&>(*this) = {};
+    m_showCurrentRR = true;
+    oversLimit = game().oversPerInnings;
+    for (const PlayerPtr& player : battingTeam->players)
+        player->battingStats = {};
+    for (const PlayerPtr& player : bowlingTeam->bowlers)
+        player->bowlingStats = {};
+    striker().battingStats.status = kNotOut;
+    getNonStriker().battingStats.status = kNotOut;
+    bowler = bowlingTeam->bowlers.front();
+}
+
+void TManager::displayHUD()
+{
+    hud = create<DVHUD>(*this);
+}
+
+void TManager::updateHud()
+{
+    if (!hud)
+        return;
+    hud->showScore(*this);
+    hud->showRate(*this, m_showCurrentRR);
+    m_showCurrentRR = !m_showCurrentRR;
+}
+
+void TManager::startOver()
+{
+    consecutiveWickets = 0;
+    if (!inAcademy())
+        setBowler();
+    if (hud)
+        hud->showNewOver(*bowler);
+}
+
+void TManager::setBowler()
+{
+    if (oversDone >= oversLimit)
+        return;
+    const auto over = static_cast<size_t>(oversDone);
+    const std::vector<int>& order = game().bowlingIndex;
+    const bool oneOverEach = oversLimit == Team::kBowlerCount || over >= order.size();
+    const size_t slot = (oneOverEach ? over : static_cast<size_t>(order[over])) % Team::kBowlerCount;
+    bowler = bowlingTeam->bowlers[slot];
+    bowler->bowlingStats.orderPosition = static_cast<int>(slot) + 1;
+}
+
+void TManager::setBatsmanState(std::string text) const
+{
+    if (!inAcademy())
+        striker().battingStats.status = std::move(text);
+}
+
+void TManager::bowlCompleted(int result)
+{
+    if (hud)
+        hud->markBall(ballsInOver, result);
+    countForAfterMatchCard(result, bowler->bowlerType);
+    if (inAcademy() && game().isSkillTest)
+        SMManager::sharedManager().countBall(result);
+
+    ++striker().battingStats.balls;
+    if (result == kOut)
+        outUpdate();
+    else
+        runsUpdate(result);
+    UpdateOvers();
+    calculateRR();
+}
+
+void TManager::runsUpdate(int scored)
+{
+    consecutiveWickets = 0;
+    runs += scored;
+    fours += scored == 4;
+    sixes += scored == 6;
+    if (inAcademy())
+        return;
+
+    creditStriker(scored);
+    bowler->bowlingStats.runs += scored;
+    bowler->bowlingStats.overRuns += scored;
+    if (bowler->bowlingStats.overRuns == kMostRunsInOver)
+        report(ACH_PERFECT_OVER);
+    if (scored == 6)
+        reportSix();
+    if (scored == 3)
+        crossBatsman();
+}
+
+void TManager::creditStriker(int scored)
+{
+    BattingStats& innings = striker().battingStats;
+    checkFifty(innings.runs, innings.runs + scored);
+    innings.runs += scored;
+    innings.fours += scored == 4;
+    innings.sixes += scored == 6;
+}
+
+void TManager::checkFifty(int before, int after) const
+{
+    if (!reachesMilestone(before, after))
+        return;
+    playEffect(cheerSound());
+    if (game().currentBatsman)
+        game().currentBatsman->play("fifty", Rig::kAtRest);
+    if (game().gameMode == kModeIPL)
+        report(ACH_IPL_CENTURY);
+    if (before < kCentury && after >= kCentury) {
+        if (game().gameMode == kModeDuvIrezUzud)
+            report(ACH_SLOG_CENTURY);
+        report(ACH_CENTURY);
+    }
+}
+
+void TManager::outUpdate()
+{
+    consecutiveWickets = (consecutiveWickets + 1) % kHatTrick;
+    ++wickets;
+    ++bowler->bowlingStats.wickets;
+    striker().battingStats.fallOfWicket = runs;
+    if (inAcademy() || wickets >= kWicketsPerInnings)
+        return;
+    crease[strikeSlot] = static_cast<size_t>(wickets) + 1;
+    striker().battingStats.status = kNotOut;
+}
+
+void TManager::UpdateOvers()
+{
+    if (++ballsInOver < kBallsPerOver)
+        return;
+    ballsInOver = 0;
+    ++oversDone;
+    ++upsellCounters().oversCompleted;
+    if (inAcademy())
+        return;
+
+    crossBatsman();
+    BowlingStats& figures = bowler->bowlingStats;
+    ++figures.overs;
+    figures.maidens += figures.overRuns == 0;
+    figures.overRuns = 0;
+}
+
+void TManager::calculateRR()
+{
+    runRate = runRateOf(runs, ballsBowled());
+    game().currentRunRate = runRate;
+    upsellCounters().runRate = runRate;
+    upsellCounters().requiredRunRate = requiredRate();
+}
+
+bool TManager::isInningsComplete() const
+{
+    return wickets >= kWicketsPerInnings || oversDone >= oversLimit;
+}
+
+float TManager::requiredRate() const
+{
+    return requiredRunRate(game().targetScore, runs, oversLimit * kBallsPerOver - ballsBowled());
+}
+
+void TManager::unlockAchievementAtIndex(AchievementIndex index) const
+{
+    if (game().achievementFlags[index])
+        return;
+    game().achievementFlags[index] = true;
+    if (game().matchRunning && gamePlay)
+        gamePlay->fireAchievement(index);
+}
+
+void TManager::MatchEnded() const
+{
+    if (game().gameMode != kModeRadorEraroderur)
+        return;
+    if (game().matchOver && game().wdLevelWon)
+        report(ACH_WD_MATCH);
+    if (game().wdCurrentLevel == kLevelCount)
+        report(ACH_WORLD_DOMINATOR);
+}
+
+} // namespace doraven
