@@ -1,0 +1,97 @@
+#include "host/common/Look.h"
+
+#include "engine/scene/Director.h"
+#include "engine/text/BitmapLabel.h"
+#include "engine/text/Label.h"
+#include "layout/MenuStates.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
+
+namespace doraven::look {
+namespace {
+
+std::string className(const Node& node)
+{
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string_view qualified = name ? name.get() : "";
+    return std::string(qualified.substr(qualified.rfind(':') + 1));
+}
+
+/// Outlines, shadows and other painted frames have no name.
+std::pair<ShownNode::Kind, std::string_view> contentOf(const Node& node)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node))
+        return {ShownNode::text, label->text()};
+    if (const auto* label = dynamic_cast<const BitmapLabel*>(&node))
+        return {ShownNode::text, label->text()};
+    if (const auto* sprite = dynamic_cast<const Sprite*>(&node); sprite && sprite->frame())
+        return {ShownNode::image, sprite->frame()->name};
+    return {};
+}
+
+void describe(const Node& node, const Transform& toWorld, const Rect& clip, std::vector<ShownNode>& shown)
+{
+    const auto [kind, name] = contentOf(node);
+    if (name.empty() || node.opacity() == 0)
+        return;
+    const Rect rect = toWorld(node.contentBox());
+    const Rect seen = rect.intersection(clip);
+    shown.push_back({kind, std::string(name), rect, seen.width > 0 && seen.height > 0});
+}
+
+void collect(const Node& node, const Transform& parentToWorld, Rect clip, std::vector<ShownNode>& shown)
+{
+    if (!node.isVisible())
+        return;
+    const Transform toWorld = parentToWorld * node.toParent();
+    if (const std::optional<Rect> area = node.clipArea(toWorld))
+        clip = clip.intersection(*area);
+
+    auto child = node.children().begin();
+    for (; child != node.children().end() && (*child)->zOrder() < 0; ++child)
+        collect(**child, toWorld, clip, shown);
+    describe(node, toWorld, clip, shown);
+    for (; child != node.children().end(); ++child)
+        collect(**child, toWorld, clip, shown);
+}
+
+} // namespace
+
+int screen()
+{
+    return menuStates().currentScreen;
+}
+
+std::string scene()
+{
+    const Scene* running = Director::sharedDirector().runningScene();
+    return running && !running->children().empty() ? className(*running->children().front()) : "";
+}
+
+std::vector<ShownNode> stagedNodes()
+{
+    std::vector<ShownNode> shown;
+    if (const Scene* running = Director::sharedDirector().runningScene())
+        collect(*running, {}, running->contentBox(), shown);
+    return shown;
+}
+
+std::vector<ShownNode> nodes()
+{
+    std::vector<ShownNode> shown = stagedNodes();
+    std::erase_if(shown, [](const ShownNode& node) { return !node.inView; });
+    return shown;
+}
+
+std::optional<MatchView> match()
+{
+    return std::nullopt;
+}
+
+} // namespace doraven::look

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "host/common/LocalActivity.h"
+#include "host/desktop/DialogBox.h"
+#include "host/desktop/Mixer.h"
+#include "host/desktop/TcpLink.h"
+
+union SDL_Event;
+struct SDL_KeyboardEvent;
+struct SDL_WindowEvent;
+
+namespace doraven {
+
+class Window;
+
+/// The activity that people play on: the window's input and pictures, sound, web links and the link to a second player.
+class DesktopActivity final : public LocalActivity {
+public:
+    /// The window is open, and outlives the activity.
+    DesktopActivity(Device device, LinkRoute route, Window& window);
+    ~DesktopActivity() override;
+
+    /// Launches the game and runs it until it quits or its window is closed; either saves the progress.
+    void run();
+
+    std::optional<bool> call(const ActivityMethod& method, std::span<const std::string> arguments) override;
+    AudioDevice& audioDevice() override { return m_mixer; }
+
+private:
+    void runFrame(float seconds);
+    void logScene();
+    void present(float seconds);
+
+    void handleEvents();
+    void handleEvent(const SDL_Event& event);
+    void handleWindowEvent(const SDL_WindowEvent& event);
+    void handleKey(const SDL_KeyboardEvent& event);
+    /// `place` is in fractions of the window, from its top left.
+    void handleFinger(TouchPhase phase, int id, Point place);
+    void handleMouse(TouchPhase phase, int x, int y);
+    void playShot(const Rect& hitArea) const;
+    void closeDialog(Answer given);
+
+    Window& m_window;
+    Mixer m_mixer;
+    TcpLink m_link;
+    std::optional<DialogBox> m_dialogBox;
+    DrawList m_frame;
+    bool m_changingScene = false;
+    bool m_closed = false;
+};
+
+} // namespace doraven

@@ -1,0 +1,5 @@
+package com.quorrin.doraven.engine;
+
+public final class EngineHandler {
+    public static native void nativeMessageBoxOkCancelPressedState(int answer);
+}
