@@ -8,7 +8,9 @@
 #include "frontend/menus/Prompts.h"
 #include "frontend/menus/Statistics.h"
 #include "frontend/menus/TextScreens.h"
+#include "frontend/modes/ASSlogBattingTeamMenu.h"
 #include "frontend/modes/ASSlogOversMenu.h"
+#include "frontend/modes/WDBowlingTeamMenu.h"
 #include "frontend/startup/DVSplashScreen.h"
 #include "frontend/startup/FirstRunSplash.h"
 
@@ -34,7 +36,9 @@ constexpr Factory kFactories[] = {
     {kScreenSplash, make<DVSplashScreen>},
     {kScreenPlayMenu, make<PlayMenuLayer>},
     {kScreenModeSelection, make<ModeSelectionMenu>},
+    {kScreenWDBowlingTeam, make<WDBowlingTeamMenu>},
     {kScreenASSlogOvers, make<ASSlogOversMenu>},
+    {kScreenASSlogBattingTeam, make<ASSlogBattingTeamMenu>},
     {kScreenStatistics, make<Statistics>},
     {kScreenHowToPlay, make<HowToPlay>},
     {kScreenInfo, make<DVInfoScreen>},

@@ -1,0 +1,88 @@
+#include "frontend/modes/ASSlogBattingTeamMenu.h"
+
+#include "core/FlurryHelper.h"
+#include "core/Text.h"
+#include "frontend/modes/SlogLength.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "layout/StarRating.h"
+#include "layout/TeamTile.h"
+#include "match/scene/MatchSetup.h"
+
+#include <utility>
+
+namespace doraven {
+namespace {
+
+const SlogLength& chosenLength()
+{
+    return slogLength(GameState::sharedGameState().oversPerInnings);
+}
+
+void countdownEnded()
+{
+    GameState::sharedGameState().newASSRating = false;
+    menuStates().scrollLock = false;
+}
+
+/// Shows the stars of the innings just played, and raises `bestStars` to them.
+void showInnings(StarRating& rating, int& bestStars)
+{
+    GameState& state = GameState::sharedGameState();
+    const int stars = std::exchange(state.lastMatchStars, 0);
+    if (stars <= bestStars) {
+        for (int star = 0; star < std::min(bestStars, StarRating::kMostStars); ++star)
+            rating.addRating();
+        countdownEnded();
+        return;
+    }
+    bestStars = stars;
+    state.saveProgress();
+    menuStates().scrollLock = true;
+    rating.countUpTo(stars, countdownEnded);
+}
+
+} // namespace
+
+ASSlogBattingTeamMenu::ASSlogBattingTeamMenu()
+    : TileScreen(kScreenASSlogBattingTeam, kScreenASSlogOvers, menuStates().*chosenLength().teamPage),
+      m_length(chosenLength())
+{
+}
+
+void ASSlogBattingTeamMenu::setNextLayer(int team)
+{
+    playClick();
+    rememberPage(team + 1);
+    menuStates().returnScreen = kScreenASSlogBattingTeam;
+    menuStates().lastChosenIndex = team;
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter(
+        FormattedString("Duv Irez Uzud, %i overs - started", m_length.overs), "team", kCountries[team]);
+    startMatch(
+        {.mode = kModeDuvIrezUzud, .battingTeam = kCountries[team], .bowlingTeam = kAllStars, .overs = m_length.overs});
+}
+
+void ASSlogBattingTeamMenu::onEnter()
+{
+    addMenuFrame(Resolution::IPhone_Ass_Title);
+    for (int team = 0; team < std::ssize(kCountries); ++team)
+        addSideTile(team);
+    addTileList();
+}
+
+void ASSlogBattingTeamMenu::addSideTile(int team)
+{
+    const TilePtr tile = addTile(team, Resolution::PlayTile, Resolution::PlayTilePress);
+    addTeamName(*tile, kCountries[team], kRatedTeamNameHeight);
+    addBatsmanFigure(*tile, kCountries[team]);
+
+    GameState& state = GameState::sharedGameState();
+    int& stars = (state.*m_length.ratings)[team];
+    auto rating = tile->addChild(create<StarRating>(), {.at = StarRating::placeOn(*tile)});
+    if (state.newASSRating && team == menuStates().lastChosenIndex)
+        showInnings(*rating, stars);
+    else
+        rating->showStars(stars);
+}
+
+} // namespace doraven
