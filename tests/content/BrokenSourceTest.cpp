@@ -1,0 +1,52 @@
+#include "engine/platform/Files.h"
+#include "support/Folders.h"
+#include "support/Process.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace doraven::test {
+namespace {
+
+struct Damage {
+    std::string step, file, from, to, reason;
+};
+
+const Damage kDamages[] = {
+    {"data", "data/BowlerIntros.json", "\"medium\":", "\"medium\"", "Line 6"},
+    {"data", "teams/sides/kenya.json", "\"slot\": 3", "\"slot\": 2", "/players: must fill each of the bowling slots"},
+    {"data", "teams/sides/pune.json", "\"legSpin\"", "\"googly\"", "/bowls: must be \"fast\" or"},
+    {"data", "teams/competitions.json", "\"Chennai\"", "\"Delhi\"", "/ipl/3: is listed twice"},
+    {"ball", "ball/bowling.json", "[\"2122\"", "[\"3122\"", "/medium/codes/0: is not bowled at medium pace"},
+    {"ball", "ball/deliveries.json", "\"right\": \"dig\"", "\"right\": \"cut\"", "/3122: its two strokes meet"},
+    {"ball", "ball/shots.json", "\"fielder\": 1", "\"fielder\": 4", "/dig/out/2/fielder: must be from 0 to 3"},
+    {"ball", "awards/ratings.json", "28.5, 31]", "28.5, 36]", "/levels/13: must rise and stay below 36"},
+};
+
+TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
+{
+    const std::string builder = binaryFolder() + "/contentgen";
+    if (!std::filesystem::exists(builder))
+        GTEST_SKIP() << "this build uses the resources of another";
+
+    const TemporaryFolder folder;
+    std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
+    for (const Damage& damage : kDamages) {
+        SCOPED_TRACE(damage.file);
+        const std::string file = folder / ("content/" + damage.file);
+        const std::string sound = files::read(file).value_or("");
+        const size_t place = sound.find(damage.from);
+        ASSERT_NE(place, sound.npos);
+        std::ofstream(file) << std::string(sound).replace(place, damage.from.size(), damage.to);
+
+        Process run({builder, damage.step, folder / "content", folder / "resources", folder / "work"});
+        EXPECT_EQ(run.finish(), 1);
+        EXPECT_THAT(run.output(), testing::AllOf(testing::HasSubstr(damage.file), testing::HasSubstr(damage.reason)));
+        std::ofstream(file) << sound;
+    }
+}
+
+} // namespace
+} // namespace doraven::test
