@@ -1,9 +1,12 @@
 #include "host/common/Look.h"
 
+#include "core/GameState.h"
 #include "engine/scene/Director.h"
 #include "engine/text/BitmapLabel.h"
 #include "engine/text/Label.h"
 #include "layout/MenuStates.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/TManager.h"
 
 #include <cxxabi.h>
 
@@ -91,7 +94,24 @@ std::vector<ShownNode> nodes()
 
 std::optional<MatchView> match()
 {
-    return std::nullopt;
+    const GameState& state = GameState::sharedGameState();
+    if (!state.currentGamePlay)
+        return std::nullopt;
+    const Delivery& delivery = state.currentGamePlay->delivery();
+    const auto path = state.ballAnimations.find(delivery.deliveryCode);
+    const Innings& score = TManager::sharedTManager();
+    return MatchView{.state = static_cast<int>(state.currentGamePlay->state()),
+                     .ballInPlay = delivery.phase == Delivery::Phase::flight,
+                     .timingClock = delivery.timingClock,
+                     .deliveryCode = delivery.deliveryCode,
+                     .bestShot = path == state.ballAnimations.end() ? "" : shotSideName(path->second.bestShot),
+                     .batHand = handName(state.batHand),
+                     .runs = score.runs,
+                     .wickets = score.wickets,
+                     .overs = score.oversDone,
+                     .balls = score.ballsInOver,
+                     .target = state.targetScore,
+                     .matchOver = state.matchOver};
 }
 
 } // namespace doraven::look

@@ -22,17 +22,20 @@ struct ShownNode {
     bool inView;
 };
 
-/// The running match, as its scene has it.
+/// The running match.
 struct MatchView {
     int state = 0;
+    /// From the release until the bat sends the ball on its way, or its path ends.
     bool ballInPlay = false;
     float timingClock = 0;
     std::string deliveryCode;
+    /// "Left" or "Right" as a right-hander sees it; empty before the first ball.
     std::string bestShot;
     std::string batHand;
     int runs = 0;
     int wickets = 0;
     int overs = 0;
+    /// Of the over in progress.
     int balls = 0;
     int target = 0;
     bool matchOver = false;

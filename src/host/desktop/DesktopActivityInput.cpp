@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/NativeCallbacks.h"
 #include "engine/scene/Director.h"
+#include "host/common/Look.h"
 #include "host/desktop/Window.h"
 #include "layout/Resolution.h"
 
@@ -25,8 +26,8 @@ TouchPhase phaseOf(const SDL_TouchFingerEvent& event)
 /// At any other time a touch in a lower corner could press a button.
 bool isBallBeingBowled()
 {
-    const GameState& state = GameState::sharedGameState();
-    return state.canPauseMatch() && !state.isPaused;
+    const std::optional<MatchView> match = look::match();
+    return match && match->ballInPlay && !GameState::sharedGameState().isPaused;
 }
 
 } // namespace
