@@ -1,33 +1,95 @@
 #include "frontend/promotions/PromoTile.h"
 
-#include <array>
-#include <charconv>
+#include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
+#include "frontend/promotions/ServerPictures.h"
+
+#include <tinyxml.h>
+
+#include <algorithm>
+#include <optional>
 
 namespace doraven {
 namespace {
 
-/// A field that is missing or no number counts as 0.
-int numberAt(std::string_view text, size_t start, size_t length)
+/// The children of a "promo" element are known by their order, not by their names.
+enum Child : size_t { kPosition, kSmallPicture, kLargePicture, kLink, kStartDate, kEndDate, kChildCount };
+
+constexpr int kLastPosition = 9;
+/// The parser recurses into every element, so this also bounds the stack that a hostile file can make it use.
+constexpr ptrdiff_t kMostTags = 1000;
+/// The parser may look this far past a cut-off character.
+constexpr size_t kParserOverrun = 4;
+
+struct Date {
+    int year;
+    int month;
+    int day;
+
+    auto operator<=>(const Date&) const = default;
+};
+
+std::optional<Date> parseDate(std::string_view text)
 {
-    int number = 0;
-    if (start < text.size()) {
-        const std::string_view field = text.substr(start, length);
-        std::from_chars(field.data(), field.data() + field.size(), number);
-    }
-    return number;
+    if (text.size() < 9 || text.size() > 10)
+        return std::nullopt;
+    const Date date{leadingInt(text.substr(0, 4)), leadingInt(text.substr(5, 2)), leadingInt(text.substr(8, 2))};
+    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+        return std::nullopt;
+    return date;
 }
 
-std::array<int, 3> yearMonthDay(std::string_view date)
+std::optional<PromoTile> parseTile(const TiXmlElement& promo, bool wide)
 {
-    return {numberAt(date, 0, 4), numberAt(date, 5, 2), numberAt(date, 8, 2)};
+    std::vector<std::string> texts;
+    for (const TiXmlElement* child = promo.FirstChildElement(); child; child = child->NextSiblingElement())
+        texts.emplace_back(child->GetText() ? child->GetText() : "");
+    const bool hasEndDate = texts.size() == kChildCount;
+    if (!hasEndDate && texts.size() != kEndDate)
+        return std::nullopt;
+    texts.resize(kChildCount);
+
+    const std::string& picture = texts[wide ? kLargePicture : kSmallPicture];
+    PromoTile tile{leadingInt(texts[kPosition]), picture, serverPictureName(picture), texts[kLink], texts[kStartDate], texts[kEndDate]};
+    if (tile.position < 1 || tile.position > kLastPosition || tile.image.empty() || tile.url.empty() ||
+        !parseDate(tile.startDate) || (hasEndDate && !parseDate(tile.endDate)))
+        return std::nullopt;
+    return tile;
 }
 
 } // namespace
 
-bool shouldAddPromoTile(const PromoTile& tile, std::string_view today)
+bool PromoTile::runsOn(std::string_view date) const
 {
-    const auto day = yearMonthDay(today);
-    return !tile.image.empty() && yearMonthDay(tile.startDate) <= day && day < yearMonthDay(tile.endDate);
+    const std::optional<Date> start = parseDate(startDate);
+    const std::optional<Date> end = parseDate(endDate);
+    return start && end && start <= parseDate(date) && parseDate(date) < end;
+}
+
+PromoFile PromoFile::parse(std::string xml, bool wide)
+{
+    if (std::ranges::count(xml, '<') > kMostTags)
+        return {{}, "too many elements in Promo Tiles data"};
+    TiXmlDocument document;
+    document.Parse(xml.append(kParserOverrun, '\0').c_str());
+    if (document.Error()) {
+        logInfo("TiXmlerror: %s", document.ErrorDesc());
+        logInfo("Error: true, code %d, row %d, col %d", document.ErrorId(), document.ErrorRow(), document.ErrorCol());
+        return {{}, "xml parsing error"};
+    }
+    const TiXmlElement* root = document.RootElement();
+    if (!root || std::string_view(root->Value()) != "promos")
+        return {{}, "root node of new Promo Tiles data is not \"promos\""};
+
+    PromoFile file;
+    for (const TiXmlElement* promo = root->FirstChildElement("promo"); promo; promo = promo->NextSiblingElement("promo")) {
+        std::optional<PromoTile> tile = parseTile(*promo, wide);
+        if (!tile)
+            return {{}, "the promo in row " + std::to_string(promo->Row()) + " of Promo Tiles data is not valid"};
+        file.tiles.push_back(std::move(*tile));
+    }
+    std::ranges::stable_sort(file.tiles, {}, &PromoTile::position);
+    return file;
 }
 
 } // namespace doraven

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "layout/MenuLayer.h"
+
+namespace doraven {
+
+/// The maker's other games, one row each, in a list that scrolls.
+class MoreGamesScreen : public MenuLayer {
+protected:
+    void onEnter() override;
+    void keyBackClicked() override { backButtonPressed(); }
+
+private:
+    void addRows();
+    void backButtonPressed();
+};
+
+} // namespace doraven

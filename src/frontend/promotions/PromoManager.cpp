@@ -1,0 +1,100 @@
+#include "frontend/promotions/PromoManager.h"
+
+#include "core/DVHelper.h"
+#include "core/Documents.h"
+#include "core/GameState.h"
+#include "core/HttpManager.h"
+#include "core/Notifications.h"
+#include "core/WebAddresses.h"
+#include "engine/base/Log.h"
+#include "engine/data/Json.h"
+#include "engine/platform/Files.h"
+#include "frontend/promotions/ServerPictures.h"
+
+#include <algorithm>
+
+namespace doraven {
+
+bool MoreGamesEntry::isInstalled() const
+{
+    return DVHelper::sharedHelper().canOpenUrl(customURL, packageName);
+}
+
+Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
+{
+    const Value list = parseJson(text).root;
+    return list.isArray() && std::ranges::all_of(list.items(), &Value::isDictionary) ? list : Value();
+}
+
+std::string PromoManager::getSavedImageName(const MoreGamesEntry& entry)
+{
+    const std::string name = serverPictureName(entry.imageURL);
+    logInfo("imageName is : %s ", name.c_str());
+    return name.empty() ? name : GameState::sharedGameState().fileSavingFolder + name;
+}
+
+bool PromoManager::hasSavedList()
+{
+    return files::exists(savedPath(kListFile));
+}
+
+void PromoManager::setMoreGamesList(const Value& document)
+{
+    m_moreGamesList.clear();
+    for (const Value& entry : document.items()) {
+        const auto text = [&](const char* key) { return entry[key].text(); };
+        m_moreGamesList.push_back({text("name"), text("description"), text("whatsNew"), text("imageURL"),
+                                   text("videoURL"), text("downloadURL"), text("customURL"), text("packageName")});
+    }
+}
+
+void PromoManager::loadMoreGamesData()
+{
+    setMoreGamesList(parseDocument(getDataFromJson(kListFile, kListFile)));
+}
+
+void PromoManager::startDownloadingMoreGamesData()
+{
+    // The saved list serves until the new one has come, and if it never does.
+    setMoreGamesList(parseRemoteJsonForGamesData(getDataFromJson(kListFile, kListFile)));
+    m_download = HttpManager::sharedManager().getRequest(
+        WebAddresses::sharedAddresses().contentUrl(kListOnServer),
+        [this](const HttpResponse& response) { onGamesDataRequestCompleted(response); });
+}
+
+void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
+{
+    const Value list = response.succeeded ? parseRemoteJsonForGamesData(response.body) : Value();
+    if (!list || !saveDataToJson(list, kListFile))
+        return fail();
+    setMoreGamesList(list);
+    saveImages();
+}
+
+void PromoManager::fetchIcon(size_t index)
+{
+    m_download.reset();
+    for (; index < m_moreGamesList.size(); ++index) {
+        const MoreGamesEntry& entry = m_moreGamesList[index];
+        const std::string path = getSavedImageName(entry);
+        if (path.empty())
+            return fail();
+        if (files::exists(path))
+            continue;
+        m_download = HttpManager::sharedManager().getRequest(entry.imageURL, [=, this](const HttpResponse& response) {
+            if (saveServerPicture(response, path))
+                fetchIcon(index + 1);
+            else
+                fail();
+        });
+        return;
+    }
+}
+
+void PromoManager::fail()
+{
+    m_download.reset();
+    postNotification(notification::kDataUpdateFail);
+}
+
+} // namespace doraven

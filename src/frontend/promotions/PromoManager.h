@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/base/Shared.h"
+#include "engine/data/Value.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace doraven {
+
+struct HttpResponse;
+
+/// One of the maker's other games.
+struct MoreGamesEntry {
+    std::string name;
+    std::string description;
+    /// Shown in place of the description once the game is installed.
+    std::string whatsNew;
+    std::string imageURL;
+    std::string videoURL;
+    std::string downloadURL;
+    std::string customURL;
+    std::string packageName;
+
+    bool isInstalled() const;
+};
+
+/// Keeps the more-games list, and downloads it and its icons.
+class PromoManager {
+public:
+    static constexpr const char* kListFile = "MoreGames.json";
+    static constexpr const char* kListOnServer = "db/moregames/Doraven-Google.json";
+
+    static PromoManager& sharedManager() { return shared<PromoManager>(); }
+
+    /// Nothing, unless the text is an array of objects.
+    static Value parseRemoteJsonForGamesData(std::string_view text);
+    /// Where the entry's icon is, or will be; empty when its link names no picture that may be saved.
+    static std::string getSavedImageName(const MoreGamesEntry& entry);
+    /// Whether a list has ever been downloaded.
+    static bool hasSavedList();
+
+    const std::vector<MoreGamesEntry>& getMoreGamesList() const { return m_moreGamesList; }
+    void setMoreGamesList(const Value& document);
+
+    /// From the saved copy, or from the shipped one while there is none.
+    void loadMoreGamesData();
+    /// Replaces the list and its saved copy, and goes on to the icons. A failure posts "DataUpdateFail".
+    void startDownloadingMoreGamesData();
+    /// Downloads the missing icons in turn, from the first entry, in place of any such chain that is running.
+    /// A failure ends the chain and posts "DataUpdateFail".
+    void saveImages() { fetchIcon(0); }
+    bool isDownloading() const { return m_download != nullptr; }
+
+private:
+    void onGamesDataRequestCompleted(const HttpResponse& response);
+    void fetchIcon(size_t index);
+    void fail();
+
+    std::vector<MoreGamesEntry> m_moreGamesList;
+    /// Of the list or of an icon.
+    std::shared_ptr<void> m_download;
+};
+
+} // namespace doraven
