@@ -39,9 +39,6 @@ public:
     /// The player has confirmed that the statistics are to be reset.
     void messageBoxOkPress();
 
-    /// Loads the promotions from their saved copies, or downloads them when those are a day old.
-    void checkPromoTileDownload();
-
     /// Converts the tournament saves of earlier releases, once in an installation.
     void loadMigrationData();
 };

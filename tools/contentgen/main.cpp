@@ -5,6 +5,7 @@
 #include "grounds/Grounds.h"
 #include "pictures/Pictures.h"
 #include "players/Players.h"
+#include "server/SampleServer.h"
 #include "sounds/Sounds.h"
 #include "studio/Studio.h"
 
@@ -33,6 +34,7 @@ const std::vector<Step> kSteps = {
     {"sounds", buildSounds},
     {"players", buildPlayers},
     {"player-sheets", buildPlayerContactSheets},
+    {"server", buildSampleServer},
 };
 
 int usage()

@@ -4,10 +4,9 @@
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/Sounds.h"
-#include "core/Text.h"
 #include "engine/platform/Audio.h"
-#include "engine/platform/Files.h"
-#include "frontend/promotions/PromoTile.h"
+#include "frontend/promotions/PromoManager.h"
+#include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -116,18 +115,14 @@ void ModeSelectionMenu::addBackgroundAndLabels()
 
 void ModeSelectionMenu::addPromoTiles()
 {
-    const std::string today = today_ymd();
-    for (const PromoTile& promotion : PromoTileList::sharedList().promoTiles | std::views::reverse)
-        if (shouldAddPromoTile(promotion, today))
+    for (const PromoTile& promotion : PromoTiles::sharedTiles().promoTiles | std::views::reverse)
+        if (PromoTiles::shouldAddPromoTile(promotion))
             addPromoTile(promotion);
 }
 
 void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)
 {
-    const std::string path = GameState::sharedGameState().fileSavingFolder + promotion.image;
-    if (!files::exists(path))
-        return;
-    auto picture = create<Sprite>(path);
+    auto picture = create<Sprite>(PromoTiles::picturePath(promotion));
     if (!picture->frame())
         return;
 
@@ -153,7 +148,7 @@ void ModeSelectionMenu::addModeTiles()
 
 void ModeSelectionMenu::createMoreGamesTile()
 {
-    if (files::exists(GameState::sharedGameState().writablePath + "MoreGames.json"))
+    if (PromoManager::hasSavedList())
         addTile(kMoreGames, "moreGames/DV_PANEL_MoreGames.png", "moreGames/DV_PANEL_MoreGames_pressed.png");
 }
 

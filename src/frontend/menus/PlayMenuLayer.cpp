@@ -1,17 +1,24 @@
 #include "frontend/menus/PlayMenuLayer.h"
 
 #include "core/DVHelper.h"
+#include "core/FlurryHelper.h"
 #include "core/GameState.h"
+#include "core/Notifications.h"
+#include "engine/platform/Activity.h"
 #include "engine/platform/Audio.h"
+#include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+
+#include <utility>
 
 namespace doraven {
 namespace {
 
 constexpr int kCoachZ = 11;
 constexpr int kButtonZ = 15;
+constexpr int kSpinnerZ = 250;
 
 void tobinAcademyPressed()
 {
@@ -29,6 +36,8 @@ void PlayMenuLayer::onEnter()
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addMenuSubtitle(*this, "MAKE EVERY BALL COUNT!", 0.495f);
     addButtons();
+    observe(notification::kDataUpdateComplete, [this] { dataUpdateComplete(); });
+    observe(notification::kDataUpdateFail, [this] { dataUpdateFailed(); });
 }
 
 void PlayMenuLayer::keyBackClicked()
@@ -44,8 +53,15 @@ void PlayMenuLayer::addButtons()
     auto coach = makeButton("tobin_main.png", "tobin_main_pressed.png", tobinAcademyPressed);
     coach->setAnchorPoint(anchor::kBottomLeft);
 
-    auto play = makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, leadTo(kScreenModeSelection));
-    play->setPosition(r.at(r.GAME_MENU_PLAY_X_OFFSET, r.GAME_MENU_PLAY_Y_OFFSET));
+    playB = makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, leadTo(kScreenModeSelection));
+    playB->setPosition(r.at(r.GAME_MENU_PLAY_X_OFFSET, r.GAME_MENU_PLAY_Y_OFFSET));
+
+    cancelB = makeButton(r.IPhone_Cancel_Button, r.IPhone_Cancel_Button_Pressed, [this] { cancelButtonPressed(); });
+    cancelB->setPosition(playB->position());
+    cancelB->setVisible(false);
+
+    auto update = makeButton(r.IPhone_Update_Button, r.IPhone_Update_Button_Pressed, [this] { updateTeams(); });
+    update->place({.at = r.at(1, 0), .anchor = Point{0.95f, 0}});
 
     auto statistics = makeButton(r.IPhone_Stats_Button, r.IPhone_Stats_Button_Pressed, leadTo(kScreenStatistics));
     statistics->setAnchorPoint(anchor::kBottomLeft);
@@ -55,7 +71,58 @@ void PlayMenuLayer::addButtons()
 
     // The statistics button stands in front of the coach, and the menu that is added last hears a finger first.
     addChild(makeMenu({coach}), {.z = kCoachZ});
-    addChild(makeMenu({play, statistics, info}), {.z = kButtonZ});
+    addChild(makeMenu({playB, cancelB, statistics, update, info}), {.z = kButtonZ});
+    m_otherButtons = {coach, statistics, update, info};
+}
+
+void PlayMenuLayer::updateTeams()
+{
+    FlurryHelper::sharedHelper().logFlurryEvent("Menu - update teams");
+    playClick();
+    showUpdateRunning(true);
+    PromoTiles::sharedTiles().startDownloadingPromoTilesData();
+    m_update.emplace().start();
+}
+
+void PlayMenuLayer::cancelButtonPressed()
+{
+    playClick();
+    resetUIAfterUpdate();
+}
+
+void PlayMenuLayer::dataUpdateComplete()
+{
+    if (m_update && m_update->isInstalled()) {
+        const std::string& date = GameState::sharedGameState().lastTeamUpdateDate;
+        showMessageBox("Teams successfully updated.\nLatest version: " + date, "Success");
+    }
+    resetUIAfterUpdate();
+}
+
+void PlayMenuLayer::dataUpdateFailed()
+{
+    resetUIAfterUpdate();
+    showMessageBox("Teams could not be updated due to connectivity error.", "Connection Error");
+}
+
+void PlayMenuLayer::resetUIAfterUpdate()
+{
+    m_update.reset();
+    showUpdateRunning(false);
+}
+
+void PlayMenuLayer::showUpdateRunning(bool running)
+{
+    playB->setVisible(!running);
+    cancelB->setVisible(running);
+    for (const MenuItemPtr& button : m_otherButtons)
+        button->setEnabled(!running);
+
+    if (const NodePtr spinner = std::exchange(m_spinner, nullptr))
+        spinner->removeFromParent();
+    const Resolution& r = resolution();
+    if (running)
+        m_spinner = addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36)}, .z = kSpinnerZ});
 }
 
 } // namespace doraven

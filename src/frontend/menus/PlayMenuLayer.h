@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/MenuItem.h"
+#include "frontend/promotions/TeamDataUpdate.h"
 #include "layout/MenuLayer.h"
 
 namespace doraven {
@@ -12,6 +14,20 @@ protected:
 
 private:
     void addButtons();
+
+    void updateTeams();
+    void cancelButtonPressed();
+    void dataUpdateComplete();
+    void dataUpdateFailed();
+    void resetUIAfterUpdate();
+    /// While an update runs, Cancel takes the place of Play and is the only button that works.
+    void showUpdateRunning(bool running);
+
+    MenuItemPtr playB;
+    MenuItemPtr cancelB;
+    std::vector<MenuItemPtr> m_otherButtons;
+    NodePtr m_spinner;
+    std::optional<TeamDataUpdate> m_update;
 };
 
 } // namespace doraven

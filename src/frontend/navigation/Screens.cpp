@@ -11,6 +11,7 @@
 #include "frontend/modes/ASSlogBattingTeamMenu.h"
 #include "frontend/modes/ASSlogOversMenu.h"
 #include "frontend/modes/WDBowlingTeamMenu.h"
+#include "frontend/promotions/MoreGamesScreen.h"
 #include "frontend/startup/DVSplashScreen.h"
 #include "frontend/startup/FirstRunSplash.h"
 
@@ -49,6 +50,7 @@ constexpr Factory kFactories[] = {
     {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
     {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
+    {kScreenMoreGames, make<MoreGamesScreen>},
 };
 // clang-format on
 

@@ -6,6 +6,7 @@
 #include "engine/data/Settings.h"
 #include "engine/platform/Activity.h"
 #include "engine/render/TextureCache.h"
+#include "frontend/promotions/Promotions.h"
 #include "frontend/startup/Upgrade.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
@@ -54,6 +55,7 @@ void DVSplashScreen::onEnter()
     splash->setScaleX(r.LOADER_SCALE_X);
     splash->setScaleY(r.LOADER_SCALE_Y);
     performSelectorAfterDelay([this] { showLoader(); }, kSplashSeconds);
+    checkPromoTileDownload();
 }
 
 void DVSplashScreen::showLoader()
