@@ -50,7 +50,12 @@ std::optional<PromoTile> parseTile(const TiXmlElement& promo, bool wide)
     texts.resize(kChildCount);
 
     const std::string& picture = texts[wide ? kLargePicture : kSmallPicture];
-    PromoTile tile{leadingInt(texts[kPosition]), picture, serverPictureName(picture), texts[kLink], texts[kStartDate], texts[kEndDate]};
+    PromoTile tile{leadingInt(texts[kPosition]),
+                   picture,
+                   serverPictureName(picture),
+                   texts[kLink],
+                   texts[kStartDate],
+                   texts[kEndDate]};
     if (tile.position < 1 || tile.position > kLastPosition || tile.image.empty() || tile.url.empty() ||
         !parseDate(tile.startDate) || (hasEndDate && !parseDate(tile.endDate)))
         return std::nullopt;
@@ -82,7 +87,8 @@ PromoFile PromoFile::parse(std::string xml, bool wide)
         return {{}, "root node of new Promo Tiles data is not \"promos\""};
 
     PromoFile file;
-    for (const TiXmlElement* promo = root->FirstChildElement("promo"); promo; promo = promo->NextSiblingElement("promo")) {
+    for (const TiXmlElement* promo = root->FirstChildElement("promo"); promo;
+         promo = promo->NextSiblingElement("promo")) {
         std::optional<PromoTile> tile = parseTile(*promo, wide);
         if (!tile)
             return {{}, "the promo in row " + std::to_string(promo->Row()) + " of Promo Tiles data is not valid"};

@@ -1,0 +1,125 @@
+#include "support/ContentServer.h"
+
+#include "engine/platform/Files.h"
+#include "support/Folders.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <csignal>
+#include <mutex>
+#include <thread>
+
+namespace doraven::test {
+namespace {
+
+constexpr const char* kLoopback = "127.0.0.1";
+constexpr std::string_view kAddressInTheSample = "http://127.0.0.1:8000";
+constexpr const char* kAnyType = "application/octet-stream";
+
+void send(const ContentServer::Answer& answer, httplib::Response& response)
+{
+    response.status = answer.status;
+    if (!answer.location.empty())
+        response.set_header("Location", answer.location);
+    const auto writeHalf = [body = answer.body](size_t, size_t, httplib::DataSink& sink) {
+        sink.write(body.data(), body.size() / 2);
+        return false;
+    };
+    const auto writeAgain = [body = answer.body](size_t, httplib::DataSink& sink) {
+        return sink.write(body.data(), body.size());
+    };
+    if (answer.flow == ContentServer::Flow::cutOff)
+        response.set_content_provider(answer.body.size(), kAnyType, writeHalf);
+    else if (answer.flow == ContentServer::Flow::endless)
+        response.set_chunked_content_provider(kAnyType, writeAgain);
+    else
+        response.set_content(answer.body, kAnyType);
+}
+
+/// The game's crash hook takes this signal, which the server's threads get whenever a client hangs up.
+void blockBrokenPipeSignal()
+{
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+}
+
+} // namespace
+
+struct ContentServer::State {
+    httplib::Server server;
+    int port = 0;
+    std::jthread listener;
+
+    std::mutex mutex;
+    std::condition_variable released;
+    std::map<std::string, Answer> answers;
+    std::map<std::string, Request> requests;
+};
+
+ContentServer::ContentServer() : m_state(std::make_unique<State>())
+{
+    const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
+        const std::string& path = request.path;
+        std::unique_lock lock(m_state->mutex);
+        Request& noted = m_state->requests[path];
+        noted = {noted.count + 1, request.method, request.get_header_value("Content-Type"), request.body};
+        auto& answers = m_state->answers;
+        m_state->released.wait(lock, [&] { return !answers.contains(path) || answers[path].flow != Flow::stalled; });
+
+        const std::string file = sample(path);
+        send(answers.contains(path) ? answers[path] : Answer{file.empty() ? 404 : 200, file}, response);
+    };
+    m_state->server.Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
+    m_state->port = m_state->server.bind_to_any_port(kLoopback);
+    m_state->listener = std::jthread([this] {
+        blockBrokenPipeSignal();
+        m_state->server.listen_after_bind();
+    });
+    // A server that is stopped before it runs would run for ever.
+    while (m_state->port > 0 && !m_state->server.is_running())
+        std::this_thread::yield();
+}
+
+ContentServer::~ContentServer()
+{
+    release();
+    m_state->server.stop();
+    m_state->listener.join();
+}
+
+std::string ContentServer::url(const std::string& path) const
+{
+    return "http://" + std::string(kLoopback) + ':' + std::to_string(m_state->port) + path;
+}
+
+std::string ContentServer::sample(const std::string& path) const
+{
+    std::string bytes = files::read(resourceFolder() + "/../content/server" + path).value_or("");
+    for (size_t at = 0; (at = bytes.find(kAddressInTheSample, at)) != std::string::npos; ++at)
+        bytes.replace(at, kAddressInTheSample.size(), url());
+    return bytes;
+}
+
+void ContentServer::answer(const std::string& path, Answer answer)
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->answers[path] = std::move(answer);
+}
+
+void ContentServer::release()
+{
+    const std::lock_guard lock(m_state->mutex);
+    m_state->answers.clear();
+    m_state->released.notify_all();
+}
+
+ContentServer::Request ContentServer::request(const std::string& path) const
+{
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->requests[path];
+}
+
+} // namespace doraven::test
