@@ -1,8 +1,10 @@
 #include "players/Players.h"
 
+#include "ball/Deliveries.h"
 #include "common/Camera.h"
 #include "common/Files.h"
 #include "common/Parallel.h"
+#include "grounds/Grounds.h"
 #include "players/Portraits.h"
 #include "players/Reel.h"
 
@@ -71,7 +73,7 @@ struct Window {
 Window windowOn(const Rig& rig)
 {
     if (&rig == &kBatsman)
-        return {{184, 186}, {124, 164}, 1.7f};
+        return {{168, 186}, {140, 164}, 1.5f};
     if (&rig == &kFielder)
         return {rig.position + glm::vec2(-40, 28), {80, 44}, 2.6f};
     return {camera::project(rig.origin) + glm::vec2(-17, 42), {34, 52}, 3.2f};
@@ -143,6 +145,38 @@ Canvas strip(const BuiltSheet& sheet, const Rig& rig, const Reel& reel, const An
     return canvas;
 }
 
+/// The middle of the field as a ball is bowled, with every delivery's line to show what the striker hides of it.
+Canvas fieldPage(const Build& build, const BuiltSheet& striker, const BuiltSheet& others)
+{
+    constexpr int kZoom = 3;
+    constexpr glm::ivec2 kDesign{480, 320};
+    constexpr int kReadyFrame = 23;
+    Canvas canvas(kDesign.x * kZoom, kDesign.y * kZoom);
+    paintGround(canvas, build, {});
+    cairo_t* context = canvas.context();
+    cairo_identity_matrix(context);
+    cairo_scale(context, kZoom, kZoom);
+    cairo_translate(context, 0, kDesign.y);
+    for (const Rig* rig : {&kBowler, &kNonStriker, &kUmpire})
+        drawRig(context, others, *rig, 1);
+    Rig fielder = kFielder;
+    for (const float x : {64.0f, 190.0f, 444.0f}) {
+        fielder.position.x = x;
+        drawRig(context, others, fielder, 1);
+    }
+    for (const Delivery& delivery : loadDeliveries(build)) {
+        for (int frame = 0; frame <= delivery.batFrame; ++frame) {
+            const glm::vec2 seen = camera::project(delivery.flight[frame]);
+            cairo_line_to(context, seen.x, -seen.y);
+        }
+        cairo_set_source_rgba(context, 1, 1, 1, 0.35);
+        cairo_set_line_width(context, 0.3);
+        cairo_stroke(context);
+    }
+    drawRig(context, striker, kBatsman, kReadyFrame);
+    return canvas;
+}
+
 Canvas portraitPage(const Path& content)
 {
     constexpr int kHeight = 330;
@@ -187,6 +221,7 @@ void buildPlayerContactSheets(const Build& build)
                 .save(folder / ("players-" + rig->name + "-" + animation.name + ".png"));
         });
     }
+    fieldPage(build, striker, others).save(folder / "players-field.png");
     portraitPage(build.content).save(folder / "players-portraits.png");
 }
 

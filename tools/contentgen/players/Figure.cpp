@@ -157,7 +157,7 @@ void addWhistle(Figure& figure, const Frame& chest, float paunch)
                           Part::Print, plain(Part::Print, kGold), 0.4f});
     }
     figure.push_back({capsule(chest.moved({0, -0.215f, front + 0.02f}), 0.05f, 0.024f, 0.011f), Part::Print,
-                      plain(Part::Print, {0.85f, 0.88f, 0.94f}), 0.6f, 1});
+                      plain(Part::Print, {0.85f, 0.88f, 0.94f}), 0.6f, true});
 }
 
 /// Far down the field the ground is seen almost edge on, so the shadow is drawn much deeper than it would be.
@@ -169,6 +169,14 @@ void addShadow(Figure& figure, const Skeleton& skeleton)
     figure.push_back({ellipsoid(ground, {0.46f + std::abs(feet - head) / 2, 0.002f, 0.95f}), Part::Shadow, {}, 0});
 }
 
+void swell(Figure& figure, float metres)
+{
+    for (Surface& surface : figure) {
+        for (Vertex& vertex : surface.mesh.vertices)
+            vertex.position += vertex.normal * metres;
+    }
+}
+
 } // namespace
 
 Figure dress(const Pose& pose, const Outfit& outfit)
@@ -176,7 +184,6 @@ Figure dress(const Pose& pose, const Outfit& outfit)
     const Skeleton skeleton(pose);
     Figure figure;
     addTrunk(figure, skeleton, outfit);
-    addHead(figure, skeleton, outfit, pose.mouth);
     for (const Side side : kSides) {
         const Bone& forearm = skeleton.arms[side].lower;
         const Frame hand = forearm.frame.moved({0, forearm.length, 0});
@@ -194,6 +201,8 @@ Figure dress(const Pose& pose, const Outfit& outfit)
         if (side == kRight && pose.ball >= 0.5f)
             addBall(figure, relaxed);
     }
+    swell(figure, outfit.bulk);
+    addHead(figure, skeleton, outfit, pose.mouth);
     if (outfit.batting)
         addBat(figure, skeleton.bat);
     if (outfit.whistle)

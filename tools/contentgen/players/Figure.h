@@ -28,7 +28,7 @@ struct Surface {
     Part part; ///< Of its outline, and of all of it unless `paint` is given.
     std::function<Paint(glm::vec3 local)> paint = {};
     float outline = 1; ///< Its share of the usual width.
-    float gloss = 0;
+    bool glossy = false;
 };
 
 /// A paint of one colour.

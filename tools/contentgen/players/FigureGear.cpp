@@ -139,7 +139,7 @@ void addBall(Figure& figure, const Frame& hand)
                       [](glm::vec3 at) {
                           return Paint{Part::Ball, within(std::abs(at.x), 0.006f, 0.003f) ? kStitching : kChalk};
                       },
-                      0.7f, 1});
+                      0.7f});
 }
 
 } // namespace contentgen::players

@@ -89,7 +89,7 @@ void addSkull(Figure& figure, const Frame& head, const Outfit& outfit, float mou
 {
     const auto paint = [=](glm::vec3 at) { return facePaint(at, outfit, mouth); };
     if (outfit.ballHead) {
-        figure.push_back({ellipsoid(head, glm::vec3(0.16f)), Part::Face, paint, 1, 0.7f});
+        figure.push_back({ellipsoid(head, glm::vec3(0.16f)), Part::Face, paint, 1, true});
         return;
     }
     figure.push_back({loft(head,
@@ -164,7 +164,7 @@ Paint helmetPaint(glm::vec3 at)
         return {Part::Cap, glm::vec3(0.35f)};
     if (at.z > 0 && inOval(at, {0, 0.105f}, {0.026f, 0.025f}))
         return {Part::Grille, inOval(at, {0, 0.105f}, {0.016f, 0.0155f}) ? kRed : kChalk};
-    return {Part::Cap, glm::vec3(within(folded.x, 0.034f, 0.004f) ? 0.74f : 0.95f)};
+    return {Part::Cap, glm::vec3(within(folded.x, 0.034f, 0.004f) ? 0.78f : 1)};
 }
 
 void addGrille(Figure& figure, const Frame& head)
@@ -207,7 +207,7 @@ void addHeadwear(Figure& figure, const Frame& head, Headwear headwear)
     case Headwear::Helmet:
         figure.push_back(
             {dome(head.moved({0, 0.018f, -0.006f}), {0.168f, 0.178f, 0.182f}, {73, 73, 78, 100, 108, 112, 114, 114}),
-             Part::Cap, helmetPaint, 1, 1});
+             Part::Cap, helmetPaint, 1, true});
         figure.push_back({ellipsoid(head.moved({0, 0.078f, 0.135f}).turned({0, -2, 0}), {0.128f, 0.014f, 0.118f}),
                           Part::Cap, plain(Part::Cap, glm::vec3(0.9f))});
         addGrille(figure, head);

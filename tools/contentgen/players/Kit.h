@@ -36,6 +36,7 @@ enum class Part : uint8_t {
     Nothing,
     Cap,
     Grille,
+    Glint, ///< Of light on a helmet, which stays white in any kit.
     Hair,
     Face,
     Eyes, ///< And the teeth.

@@ -37,6 +37,7 @@ Outfit Outfit::load(const Path& content, const std::string& name, const Kit& kit
         .ballHead = source.flag("ballHead", false),
         .headSize = source.number("headSize", 1),
         .paunch = source.number("paunch", 0),
+        .bulk = source.number("bulk", 0),
     };
 }
 

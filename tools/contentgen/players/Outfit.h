@@ -29,6 +29,7 @@ struct Outfit {
     bool distant = false;  ///< Drawn a few dozen pixels high: bold features, and a shadow at the feet.
     float headSize = 1;
     float paunch = 0; ///< Metres added to the waist.
+    float bulk = 0;   ///< Metres added all over, below the head.
 };
 
 } // namespace contentgen::players

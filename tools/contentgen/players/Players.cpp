@@ -17,8 +17,9 @@ constexpr int kSamplesPerPoint = 6;
 constexpr float kNearOutline = 0.0125f;
 constexpr float kDistantOutline = 0.026f;
 
-/// Heads are enlarged far away, where they would be too small to carry a face.
+/// Far away, heads are enlarged and limbs thickened, or there would be no room for a face or a sleeve.
 constexpr float kDistantHeadSize = 1.14f;
+constexpr float kDistantBulk = 0.018f;
 
 constexpr std::array<std::string_view, kPictureSets.size()> kSheetNames = {"iPhoneBatsman", "retinaBatsman"};
 constexpr size_t kSheetCount = 3;
@@ -41,17 +42,26 @@ View viewOf(const Rig& rig, float drawnScale)
             rig.isDistant() ? kDistantOutline : kNearOutline};
 }
 
+Outfit outfitOf(const Path& content, const Rig& rig)
+{
+    Outfit outfit = Outfit::load(content, rig.name);
+    if (rig.isDistant()) {
+        outfit.distant = true;
+        outfit.headSize *= kDistantHeadSize;
+        outfit.bulk += kDistantBulk;
+    }
+    return outfit;
+}
+
 /// One rig's pictures.
 class Drawings {
 public:
     Drawings(const Path& content, const Rig& rig)
         : m_rig(rig), m_file(content / "players" / (rig.name + ".json")), m_reel(Reel::load(content, rig)),
-          m_outfit(Outfit::load(content, rig.name)), m_cutouts(m_reel.poses.size())
+          m_outfit(outfitOf(content, rig)), m_cutouts(m_reel.poses.size())
     {
         for (const size_t layer : rig.drawingOrder())
             m_layers.push_back(rig.layers[layer]);
-        m_outfit.distant = rig.isDistant();
-        m_outfit.headSize *= rig.isDistant() ? kDistantHeadSize : 1;
         parallelFor(m_cutouts.size(), [&](size_t pose) { draw(pose); });
     }
 

@@ -9,7 +9,8 @@ const glm::vec3 kTowardsRimLight = glm::normalize(glm::vec3(0.9f, 0.35f, 0.25f))
 
 constexpr glm::vec3 kOutlineColour{0.13f, 0.12f, 0.17f};
 constexpr glm::vec3 kClothShade{0.62f, 0.65f, 0.77f};
-constexpr glm::vec3 kSkinShade{0.78f, 0.69f, 0.69f};
+constexpr glm::vec3 kWarmShade{0.8f, 0.71f, 0.69f};
+constexpr glm::vec3 kGlint{1.0f, 0.99f, 0.94f};
 
 struct Triangle {
     Corners corners;
@@ -93,22 +94,25 @@ private:
     Raster m_raster;
 };
 
-/// Two flat tones with a little modelling in each, a rim of floodlight on the dark side and a glint on what is glossy.
-/// Nothing is brighter than its paint, since the game can only darken a picture when it tints it.
-glm::vec3 toonLight(glm::vec3 normal, glm::vec3 towardsEye, float open, Part part, float gloss)
+/// Two flat tones with a little modelling in each, and a rim of floodlight on the dark side. Nothing is brighter than
+/// its paint, since the game can only darken a picture when it tints it.
+glm::vec3 toonLight(glm::vec3 normal, glm::vec3 towardsEye, float open, Part part)
 {
     const float facing = glm::dot(normal, kTowardsLight);
-    const glm::vec3 shade =
-        (tintOf(part) == Tint::Skin ? kSkinShade : kClothShade) * (1 + 0.14f * std::min(facing, 0.4f));
+    const bool warm = tintOf(part) == Tint::Skin || part == Part::Bat;
+    const glm::vec3 shade = (warm ? kWarmShade : kClothShade) * (1 + 0.14f * std::min(facing, 0.4f));
     const float lit = glm::smoothstep(0.14f, 0.24f, facing) * open;
     const float sheen = glm::smoothstep(0.66f, 0.76f, facing);
-    glm::vec3 light = glm::mix(shade, glm::vec3(0.87f + 0.07f * facing + 0.06f * sheen) * (1 - 0.13f * gloss), lit);
+    const glm::vec3 light = glm::mix(shade, glm::vec3(0.87f + 0.07f * facing + 0.06f * sheen), lit);
 
     const float grazing = 1 - glm::dot(normal, towardsEye);
-    const float rim = glm::smoothstep(0.5f, 0.62f, grazing * glm::dot(normal, kTowardsRimLight) * 1.25f);
-    light = glm::max(light, glm::mix(light, glm::vec3(0.93f), rim * 0.8f));
-    const float glint = glm::smoothstep(0.955f, 0.968f, glm::dot(normal, glm::normalize(kTowardsLight + towardsEye)));
-    return glm::mix(light, glm::vec3(1.06f), glint * gloss * open);
+    const float rim = glm::smoothstep(0.4f, 0.5f, grazing * glm::dot(normal, kTowardsRimLight));
+    return glm::max(light, glm::mix(light, glm::vec3(0.93f), rim * 0.8f));
+}
+
+bool glints(glm::vec3 normal, glm::vec3 towardsEye)
+{
+    return glm::dot(normal, glm::normalize(kTowardsLight + 0.35f * towardsEye)) > 0.982f;
 }
 
 Sample sampleOf(glm::vec3 colour, Part part)
@@ -135,8 +139,11 @@ Sample shade(const Triangle& triangle, glm::vec2 place, const View& view, const 
     const Paint paint = surface.paint ? surface.paint(point.local) : Paint{surface.part};
     const glm::vec3 position = view.toEye.at(point.position);
     const glm::vec3 normal = glm::normalize(view.toEye.axes * point.normal);
-    const glm::vec3 light = toonLight(normal, -glm::normalize(position), shadows.lightAt(position + normal * 0.006f),
-                                      paint.part, surface.gloss);
+    const glm::vec3 towardsEye = -glm::normalize(position);
+    const float open = shadows.lightAt(position + normal * 0.006f);
+    if (surface.glossy && paint.part == surface.part && open > 0.5f && glints(normal, towardsEye))
+        return sampleOf(kGlint, Part::Glint);
+    const glm::vec3 light = toonLight(normal, towardsEye, open, paint.part);
     // Eyes and teeth stay bright under a peak.
     return sampleOf(paint.colour * (paint.part == Part::Eyes ? glm::mix(light, glm::vec3(1), 0.75f) : light),
                     paint.part);

@@ -25,8 +25,8 @@ const Rig kBatsman{
                {"sleeveright", Tint::Sleeve, {RightSleeve}},
                {"leftarm", Tint::Skin, {LeftArm}},
                {"rightarm", Tint::Skin, {RightArm}},
-               // The two bands take no kit colour, so they carry the steel grille and the shirt's white print.
-               {"bandleft", Tint::None, {Grille}},
+               // The two bands take no kit colour, so they carry the helmet's steel and the shirt's white print.
+               {"bandleft", Tint::None, {Grille, Glint}},
                {"bandright", Tint::None, {Print}},
                {"leftpad", Tint::None, {LeftPad}},
                {"rightpad", Tint::None, {RightPad}},
