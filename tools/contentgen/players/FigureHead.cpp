@@ -215,12 +215,12 @@ void addHeadwear(Figure& figure, const Frame& head, Headwear headwear)
     case Headwear::Cap:
         figure.push_back({dome(head.moved({0, 0.03f, -0.005f}), {0.158f, 0.162f, 0.17f}, {74, 76, 84, 92, 95}),
                           Part::Cap, capPaint});
-        figure.push_back({ellipsoid(head.moved({0, 0.088f, 0.15f}).turned({0, -9, 0}), {0.122f, 0.012f, 0.122f}),
-                          Part::Cap, plain(Part::Cap, glm::vec3(0.9f))});
+        figure.push_back({ellipsoid(head.moved({0, 0.082f, 0.15f}), {0.122f, 0.012f, 0.122f}), Part::Cap,
+                          plain(Part::Cap, glm::vec3(0.9f))});
         figure.push_back({ellipsoid(head.moved({0, 0.192f, -0.005f}), {0.016f, 0.01f, 0.016f}), Part::Cap, {}, 0.6f});
         break;
     case Headwear::SunHat: {
-        const Frame hat = head.moved({0, 0.07f, -0.005f}).turned({0, -9, 0});
+        const Frame hat = head.moved({0, 0.074f, -0.005f}).turned({0, -3, 0});
         figure.push_back(
             {loft(hat, {{0, 0.157f, 0.166f}, {0.06f, 0.15f, 0.16f}, {0.115f, 0.132f, 0.14f}, {0.135f, 0.07f, 0.075f}}),
              Part::Cap, [](glm::vec3 at) {

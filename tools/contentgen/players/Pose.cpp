@@ -117,7 +117,20 @@ Pose mirrored(Pose pose)
 
 PartialPose PartialPose::read(const Source& source, const Source& library)
 {
-    PartialPose pose = source.has("pose") ? read(library[source["pose"].text()], library) : PartialPose();
+    std::vector<Source> chain = {source};
+    while (chain.back().has("pose")) {
+        if (chain.size() > library.json().size())
+            source.fail("starts from a pose that starts from itself");
+        chain.push_back(library[chain.back()["pose"].text()]);
+    }
+    PartialPose pose;
+    for (auto link = chain.rbegin(); link != chain.rend(); ++link)
+        pose.readChannels(*link);
+    return pose;
+}
+
+void PartialPose::readChannels(const Source& source)
+{
     for (const auto& [name, member] : source.members()) {
         if (std::ranges::count(kOtherMembers, name) > 0)
             continue;
@@ -128,11 +141,10 @@ PartialPose PartialPose::read(const Source& source, const Source& library)
         if (numbers.size() > channel->count)
             member.fail("holds more than " + std::to_string(channel->count) + " numbers");
         for (size_t i = 0; i < channel->count; ++i) {
-            pose.m_values[channel->first() + i] = i < numbers.size() ? numbers[i].number() : 0;
-            pose.m_given.set(channel->first() + i);
+            m_values[channel->first() + i] = i < numbers.size() ? numbers[i].number() : 0;
+            m_given.set(channel->first() + i);
         }
     }
-    return pose;
 }
 
 std::optional<float> PartialPose::value(size_t index) const

@@ -79,6 +79,8 @@ public:
     Pose over(const Pose& base) const;
 
 private:
+    void readChannels(const Source& source);
+
     std::array<float, kValueCount> m_values{};
     std::bitset<kValueCount> m_given;
 };

@@ -9,6 +9,7 @@ const glm::vec3 kTowardsRimLight = glm::normalize(glm::vec3(0.9f, 0.35f, 0.25f))
 
 constexpr glm::vec3 kOutlineColour{0.13f, 0.12f, 0.17f};
 constexpr glm::vec3 kClothShade{0.62f, 0.65f, 0.77f};
+constexpr glm::vec3 kWhiteShade{0.73f, 0.76f, 0.86f};
 constexpr glm::vec3 kWarmShade{0.8f, 0.71f, 0.69f};
 constexpr glm::vec3 kGlint{1.0f, 0.99f, 0.94f};
 
@@ -94,13 +95,19 @@ private:
     Raster m_raster;
 };
 
+glm::vec3 shadeOf(Part part)
+{
+    if (tintOf(part) == Tint::Skin || part == Part::Bat)
+        return kWarmShade;
+    return tintOf(part) == Tint::None ? kWhiteShade : kClothShade;
+}
+
 /// Two flat tones with a little modelling in each, and a rim of floodlight on the dark side. Nothing is brighter than
 /// its paint, since the game can only darken a picture when it tints it.
 glm::vec3 toonLight(glm::vec3 normal, glm::vec3 towardsEye, float open, Part part)
 {
     const float facing = glm::dot(normal, kTowardsLight);
-    const bool warm = tintOf(part) == Tint::Skin || part == Part::Bat;
-    const glm::vec3 shade = (warm ? kWarmShade : kClothShade) * (1 + 0.14f * std::min(facing, 0.4f));
+    const glm::vec3 shade = shadeOf(part) * (1 + 0.14f * std::min(facing, 0.4f));
     const float lit = glm::smoothstep(0.14f, 0.24f, facing) * open;
     const float sheen = glm::smoothstep(0.66f, 0.76f, facing);
     const glm::vec3 light = glm::mix(shade, glm::vec3(0.87f + 0.07f * facing + 0.06f * sheen), lit);

@@ -52,7 +52,7 @@ const Rig kNonStriker{
                {"Sleeves-Nonstricker", Tint::Sleeve, {LeftSleeve, RightSleeve}},
                {"Shirt-Nonstriker", Tint::Shirt, {Shirt}},
                {"Cap-Nonstriker", Tint::Cap, {Cap}}},
-    .origin = camera::groundAt({236, 164.5f}),
+    .origin = camera::groundAt({237.5f, 164.5f}),
     .heading = 180,
     .position = {235, 177.5f},
     .frameSize = {48, 48},

@@ -41,6 +41,7 @@ Pose withGait(Pose pose)
     return pose;
 }
 
+/// A limb that is too short for its target stretches, which shows less than a hand that leaves the bat.
 Limb reach(glm::vec3 from, glm::vec3 to, glm::vec3 bend, float upper, float lower)
 {
     const float distance = std::max(glm::distance(from, to), 0.08f);
@@ -52,8 +53,7 @@ Limb reach(glm::vec3 from, glm::vec3 to, glm::vec3 bend, float upper, float lowe
     const float along = (distance * distance + upper * upper - lower * lower) / (2 * distance);
     const glm::vec3 joint = from + axis * along + out * std::sqrt(std::max(0.0f, upper * upper - along * along));
     return {{Frame::along(from, joint - from, out + axis * 0.01f), upper},
-            {Frame::along(joint, to - joint, out - axis * 0.01f), lower},
-            stretch};
+            {Frame::along(joint, to - joint, out - axis * 0.01f), lower}};
 }
 
 Frame ankleOf(const Frame& root, const FootPose& foot)

@@ -21,9 +21,6 @@ struct Bone {
 struct Limb {
     Bone upper;
     Bone lower; ///< A forearm ends in the middle of the hand.
-
-    /// How many times its natural length the limb is, having been pulled to a point beyond its reach.
-    float stretch;
 };
 
 /// The joints of a figure in a pose, found by two-bone inverse kinematics.
