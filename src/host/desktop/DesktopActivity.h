@@ -23,12 +23,13 @@ public:
 
     /// Launches the game and runs it until it quits or its window is closed; either saves the progress.
     void run();
+    /// Delivers the input that has arrived, advances the game by that much time and shows it.
+    void runFrame(float seconds);
 
     std::optional<bool> call(const ActivityMethod& method, std::span<const std::string> arguments) override;
     AudioDevice& audioDevice() override { return m_mixer; }
 
 private:
-    void runFrame(float seconds);
     void logScene();
     void present(float seconds);
 
