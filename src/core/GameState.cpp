@@ -14,6 +14,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <algorithm>
+
 namespace doraven {
 namespace {
 
@@ -107,10 +109,8 @@ void GameState::loadAllTeams()
         dodTeams[team->name] = team;
     }
 
-    for (const TeamFile* file : {&countries, &cities, &dodSides}) {
-        if (!file->lastUpdated.empty())
-            lastTeamUpdateDate = file->lastUpdated;
-    }
+    // The latest, because an update leaves the DOD's file as it is.
+    lastTeamUpdateDate = std::max({countries.lastUpdated, cities.lastUpdated, dodSides.lastUpdated});
     settings().setString(setting::kLastTeamUpdateDate, lastTeamUpdateDate);
 }
 

@@ -1,0 +1,326 @@
+#include "core/GameState.h"
+#include "core/HttpManager.h"
+#include "core/Team.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Files.h"
+#include "frontend/promotions/PromoManager.h"
+#include "frontend/promotions/PromoTiles.h"
+#include "layout/Resolution.h"
+#include "support/ContentServer.h"
+#include "support/Journey.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven::test {
+namespace {
+
+using Flow = ContentServer::Flow;
+using testing::HasSubstr;
+
+const std::string kTeams = "/db/doraven/teamData.json";
+const std::string kIplTeams = "/db/doraven/teamIPLData.json";
+const std::string kGames = "/db/moregames/Doraven-Google.json";
+const std::string kPromos = "/db/doraven/promoData_AndroidGoogle.xml";
+constexpr std::time_t kDay = 86400;
+constexpr std::time_t kNoonOn1January2040 = 2209032000;
+
+std::string replaced(std::string text, const std::string& part, const std::string& replacement)
+{
+    return text.replace(text.find(part), part.size(), replacement);
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string all;
+    while (times-- > 0)
+        all += text;
+    return all;
+}
+
+class Downloads : public Journey {
+protected:
+    Downloads() { options.contentUrl = server.url(); }
+    ~Downloads() override { kill(); }
+
+    void waitForDownloads()
+    {
+        waitInRealTimeUntil(
+            [] { return !PromoTiles::sharedTiles().isRefreshing() && !PromoManager::sharedManager().isDownloading(); });
+    }
+
+    void launch()
+    {
+        restart();
+        waitForDownloads();
+        if (!settings().getBool("FirstRunShown"))
+            tap("firstrun_splash.jpg");
+        waitForScene("PlayMenuLayer");
+    }
+
+    /// Presses Update, and answers the dialog that ends it.
+    Dialog update()
+    {
+        tap(Resolution::IPhone_Update_Button);
+        waitInRealTimeUntil([this] { return dialog() != nullptr; });
+        waitForDownloads();
+        Dialog shown = *dialog();
+        answer(Answer::ok);
+        return shown;
+    }
+
+    void openModes()
+    {
+        tap(Resolution::IPhone_Play_Button);
+        waitForScene("ModeSelectionMenu");
+    }
+
+    /// Every file of the home folder but the settings, in which a refresh notes its time.
+    std::map<std::string, std::string> savedFiles() const
+    {
+        std::map<std::string, std::string> found;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+            found[entry.path().filename()] = files::read(entry.path()).value_or("");
+        found.erase(Settings::kFileName);
+        return found;
+    }
+
+    /// The ways in which any transfer can go wrong.
+    std::vector<ContentServer::Answer> failedTransfers(const std::string& path) const
+    {
+        const std::string body = server.sample(path);
+        return {{404, body},
+                {500, body},
+                {200, ""},
+                {200, body, Flow::cutOff},
+                {200, std::string(1 << 16, ' '), Flow::endless},
+                {.status = 302, .location = "file://" + resourceFolder() + "/../content/server" + path}};
+    }
+
+    static std::string opener(const char* side)
+    {
+        return GameState::sharedGameState().teams.at(side)->players.front()->lastname;
+    }
+
+    ContentServer server;
+};
+
+TEST_F(Downloads, AnUpdateChangesTheSquadsAndTheDateForGood)
+{
+    launch();
+    EXPECT_NE(opener("All Stars"), "Ashgrove");
+    const Dialog success = update();
+    EXPECT_EQ(success.title, "Success");
+    EXPECT_EQ(success.text, "Teams successfully updated.\nLatest version: 2026-06-01");
+    EXPECT_EQ(opener("All Stars"), "Ashgrove");
+
+    options.contentUrl.clear();
+    launch();
+    EXPECT_EQ(opener("All Stars"), "Ashgrove");
+    EXPECT_EQ(opener("Mumbai"), "Devrukhkar");
+    EXPECT_EQ(PromoManager::sharedManager().getMoreGamesList().size(), 2);
+}
+
+TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothing)
+{
+    launch();
+    ASSERT_TRUE(files::write(home / "level1.json", "as it was"));
+    const auto before = savedFiles();
+    expectProblem("is refused");
+
+    for (const std::string& path : {kTeams, kIplTeams, kGames}) {
+        std::vector<ContentServer::Answer> answers = failedTransfers(path);
+        for (const std::string& body :
+             {std::string("null"), std::string("{}"), std::string("[7]"), repeated("[", 100'000)})
+            answers.push_back({200, body});
+        if (path != kGames) {
+            answers.push_back({200, "[]"});
+            answers.push_back({200, server.sample(path == kTeams ? kIplTeams : kTeams)});
+            answers.push_back({200, replaced(server.sample(path), "\"players\"", "\"nobody\"")});
+        }
+        for (const ContentServer::Answer& bad : answers) {
+            SCOPED_TRACE(path + ' ' + std::to_string(bad.status) + ' ' + bad.body.substr(0, 20));
+            server.answer(path, bad);
+            EXPECT_EQ(update().title, "Connection Error");
+            EXPECT_TRUE(savedFiles() == before);
+        }
+        server.release();
+    }
+    EXPECT_EQ(update().title, "Success");
+}
+
+TEST_F(Downloads, AnUpdateThatStallsOrCannotBeSavedFails)
+{
+    launch();
+    const auto before = savedFiles();
+    HttpClient::sharedClient().timeouts.read = 1;
+    server.answer(kTeams, {.flow = Flow::stalled});
+    EXPECT_EQ(update().title, "Connection Error");
+    server.release();
+
+    HttpClient::sharedClient().timeouts = {};
+    expectProblem("cannot save");
+    files::setOperationGate([](files::Operation operation, const std::string& path) {
+        return operation != files::Operation::write || path.find("MoreGames") == std::string::npos;
+    });
+    const Dialog full = update();
+    files::setOperationGate(nullptr);
+    EXPECT_EQ(full.title, "Connection Error");
+    EXPECT_TRUE(savedFiles() == before);
+}
+
+TEST_F(Downloads, CancelAtAnyStepSavesNothingAndOnlyCancelWorksMeanwhile)
+{
+    launch();
+    const auto before = savedFiles();
+    for (const std::string& path : {kTeams, kIplTeams, kGames}) {
+        const int asked = server.request(path).count;
+        server.answer(path, {.flow = Flow::stalled});
+        tap(Resolution::IPhone_Update_Button);
+        waitInRealTimeUntil([&] { return server.request(path).count > asked; });
+        tap(Resolution::IPhone_Stats_Button);
+        EXPECT_FALSE(shows(Resolution::IPhone_Play_Button));
+        tap(Resolution::IPhone_Cancel_Button);
+
+        server.release();
+        waitForDownloads();
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_TRUE(shows(Resolution::IPhone_Play_Button));
+    }
+    EXPECT_TRUE(savedFiles() == before);
+    EXPECT_EQ(update().title, "Success");
+}
+
+TEST_F(Downloads, OfflineTheUpdateSaysSoAndAsksNothing)
+{
+    options.contentUrl.clear();
+    launch();
+    EXPECT_THAT(update().text, HasSubstr("connected to the Internet"));
+    EXPECT_EQ(dialog(), nullptr);
+    openModes();
+}
+
+TEST_F(Downloads, QuittingDuringADownloadEndsItAndSavesNothing)
+{
+    server.answer(kPromos, {.flow = Flow::stalled});
+    server.answer(kGames, {.flow = Flow::stalled});
+    start();
+    waitInRealTimeUntil([this] { return server.request(kPromos).count + server.request(kGames).count == 2; });
+    PromoTiles::sharedTiles().startDownloadingPromoTilesData();
+    kill();
+    EXPECT_EQ(server.request(kPromos).count, 1);
+    EXPECT_TRUE(savedFiles().empty());
+}
+
+TEST_F(Downloads, PromotionTilesAppearOpenTheirLinkAndExpire)
+{
+    options.startTime = kNoonOn1January2040 - 2 * kDay;
+    launch();
+    openModes();
+    chooseTile("cup@2x.png");
+    wait(0.5f);
+    EXPECT_EQ(countCalls({"openWebURL", "https://doraven.example/cup"}), 1);
+
+    options.startTime = kNoonOn1January2040 + kDay;
+    launch();
+    openModes();
+    // The list opens on the first mode, whatever the number of tiles before it.
+    EXPECT_NEAR(find("BECOME THE BEST").value().centre().x, 512, 1);
+    swipeTo("nets@2x.png");
+    EXPECT_FALSE(shows("cup@2x.png"));
+}
+
+TEST_F(Downloads, EachStoreAndScreenRefreshesItsOwnPromotionsOnceADay)
+{
+    const std::string amazon = "/db/doraven/promoData_AndroidAmazon.xml";
+    options.store = "AmazonStore";
+    options.screen = {480, 320};
+    const std::time_t firstLaunch = options.startTime;
+    for (const auto& [later, refreshes] : {std::pair{0 * kDay, 1}, {kDay - 1, 1}, {kDay, 2}}) {
+        options.startTime = firstLaunch + later;
+        launch();
+        EXPECT_EQ(server.request(amazon).count, refreshes);
+        EXPECT_EQ(server.request(kGames).count, refreshes);
+        EXPECT_EQ(PromoTiles::sharedTiles().promoTiles.size(), 1);
+    }
+    EXPECT_EQ(server.request("/pictures/nets.png").count, 1);
+    EXPECT_EQ(server.request("/pictures/nets@2x.png").count, 0);
+}
+
+TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
+{
+    launch();
+    ASSERT_TRUE(files::write(home / "SkillMode.json", "as it was"));
+    const auto before = savedFiles();
+    const std::string picture = server.sample("/pictures/cup@2x.png");
+    server.answer("/SkillMode.json", {200, picture});
+    server.answer("/corrupt.png", {200, picture.substr(0, picture.size() / 2)});
+    server.answer("/gone.png", {404, picture});
+
+    std::vector<ContentServer::Answer> answers = failedTransfers(kPromos);
+    answers.push_back({200, repeated("<promos>", 500'000)});
+    for (const std::string& link : {server.url("/.."), server.url("/SkillMode.json"), server.url("/corrupt.png"),
+                                    server.url("/gone.png"), "file://" + resourceFolder() + "/icon.png"})
+        answers.push_back({200, replaced(server.sample(kPromos), server.url("/pictures/cup@2x.png"), link)});
+
+    for (const ContentServer::Answer& bad : answers) {
+        SCOPED_TRACE(bad.body.substr(0, 250));
+        PromoTiles& promotions = PromoTiles::sharedTiles();
+        promotions.validationMessage = "ok";
+        server.answer(kPromos, bad);
+        promotions.startDownloadingPromoTilesData();
+        waitForDownloads();
+        EXPECT_NE(promotions.validationMessage, "ok");
+        EXPECT_EQ(promotions.promoTiles.size(), 2);
+        EXPECT_TRUE(savedFiles() == before);
+    }
+    openModes();
+}
+
+TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
+{
+    server.answer("/pictures/pocket.png", {200, "not a picture"});
+    launch();
+    openModes();
+    chooseTile("DV_PANEL_MoreGames.png");
+    waitForScene("MoreGamesScreen");
+    EXPECT_GT(find("VELLOMARK").value().y, find("DORAVEN POCKET").value().y);
+    EXPECT_TRUE(shows("neutral_icon.png"));
+    EXPECT_FALSE(files::exists(home / "pocket.png"));
+    tap("vellomark.png");
+    tap("BTN_Trailer.png");
+    EXPECT_EQ(countCalls({"openWebURL", "https://store.example/vellomark"}), 1);
+    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "More Games icon", "app", "VELLOMARK"}), 1);
+    EXPECT_EQ(countCalls({"playYouTubeVideo", "pocket-trailer"}), 1);
+
+    activity().setResult("canOpenUrl", true);
+    pressBack();
+    waitForScene("ModeSelectionMenu");
+    chooseTile("DV_PANEL_MoreGames.png");
+    tap("OPEN");
+    EXPECT_TRUE(shows("Nothing yet."));
+    EXPECT_FALSE(shows("BTN_Trailer.png"));
+    EXPECT_EQ(countCalls({"openApp", "com.quorrin.doraven.pocket"}), 1);
+}
+
+TEST_F(Downloads, RequestsCarryTheirMethodAndBodyAndFollowARedirect)
+{
+    launch();
+    int succeeded = 0;
+    const auto count = [&](const HttpResponse& response) { succeeded += response.succeeded ? 1 : 0; };
+    for (const char* path : {"/post", "/put", "/delete"})
+        server.answer(path, {204});
+    server.answer("/moved", {.status = 302, .location = kGames});
+    HttpManager& http = HttpManager::sharedManager();
+    const HttpManager::Ticket tickets[] = {http.postRequest(server.url("/post"), "six", count, ""),
+                                           http.putRequest(server.url("/put"), "{}", count, "", ""),
+                                           http.deleteRequest(server.url("/delete"), count),
+                                           http.getRequest(server.url("/moved"), count)};
+    waitInRealTimeUntil([&] { return succeeded == std::ssize(tickets); });
+    EXPECT_EQ(server.request("/post").body, "six");
+    EXPECT_EQ(server.request("/put").method, "PUT");
+    EXPECT_EQ(server.request("/put").contentType, "application/json");
+    EXPECT_EQ(server.request("/delete").method, "DELETE");
+}
+
+} // namespace
+} // namespace doraven::test
