@@ -92,6 +92,8 @@ private:
         if (runs == 4) {
             const glm::vec3 onward = field::heading(bearing);
             run(m_flight, passing + onward * (field::distanceToRope(passing, onward) + 1), 36, 0.1f);
+        } else if (m_source.flag("holds", false)) {
+            run(m_flight, passing, 5, 0);
         } else {
             const glm::vec3 parried = field::heading(bearing - std::copysign(22.0f, bearing));
             run(m_flight, passing + parried * 9.0f, 34, 2.2f);
