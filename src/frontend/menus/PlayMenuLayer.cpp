@@ -27,6 +27,15 @@ void tobinAcademyPressed()
     goToScreen(kScreenAMModeSelect);
 }
 
+/// Stands opposite the coach.
+SpritePtr makeBatsman()
+{
+    auto batsman = makePicture("PlayMenu/batsman.png");
+    batsman->setAnchorPoint(anchor::kBottomRight);
+    batsman->setPosition(resolution().at(1, 0));
+    return batsman;
+}
+
 } // namespace
 
 void PlayMenuLayer::onEnter()
@@ -35,6 +44,7 @@ void PlayMenuLayer::onEnter()
     addMenuBackground(*this);
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addMenuSubtitle(*this, "MAKE EVERY BALL COUNT!", 0.495f);
+    addChild(makeBatsman(), {.z = kCoachZ});
     addButtons();
     observe(notification::kDataUpdateComplete, [this] { dataUpdateComplete(); });
     observe(notification::kDataUpdateFail, [this] { dataUpdateFailed(); });
