@@ -98,13 +98,12 @@ std::optional<MatchView> match()
     if (!state.currentGamePlay)
         return std::nullopt;
     const Delivery& delivery = state.currentGamePlay->delivery();
-    const auto path = state.ballAnimations.find(delivery.deliveryCode);
     const Innings& score = TManager::sharedTManager();
     return MatchView{.state = static_cast<int>(state.currentGamePlay->state()),
                      .ballInPlay = delivery.phase == Delivery::Phase::flight,
                      .timingClock = delivery.timingClock,
                      .deliveryCode = delivery.deliveryCode,
-                     .bestShot = path == state.ballAnimations.end() ? "" : shotSideName(path->second.bestShot),
+                     .bestShot = delivery.path ? shotSideName(delivery.path->bestShot) : "",
                      .batHand = handName(state.batHand),
                      .runs = score.runs,
                      .wickets = score.wickets,

@@ -24,7 +24,6 @@ public:
     float updateBall(float step);
     float updateShot(float step);
 
-    const BallPath& deliveryPath() const { return m_delivery; }
     bool hasShot() const { return m_shot != nullptr; }
     bool deliveryEnded() const;
     bool shotEnded() const;

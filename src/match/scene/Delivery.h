@@ -24,6 +24,7 @@ struct Delivery {
     float countdown = 0;
 
     DeliveryCode deliveryCode;
+    const BallPath* path = nullptr;
     const BattingActions* battingAction = nullptr;
 
     /// From the release to the bat.

@@ -41,16 +41,16 @@ void GamePlay::playBowlerAnimation()
     m_delivery = {};
     m_delivery.deliveryCode = chooseDeliveryCode();
     m_delivery.battingAction = lookUp(m_game.battingActions, m_delivery.deliveryCode);
-    const BallPath* path = lookUp(m_game.ballAnimations, m_delivery.deliveryCode);
-    if (!path || !m_delivery.battingAction)
+    m_delivery.path = lookUp(m_game.ballAnimations, m_delivery.deliveryCode);
+    if (!m_delivery.path || !m_delivery.battingAction)
         return;
-    m_ball = std::make_unique<Ball>(*path);
+    m_ball = std::make_unique<Ball>(*m_delivery.path);
     m_field->addBall(*m_ball);
 
     if (!showsHint())
         return playPracometer();
-    m_tapMarker->showHint(sideForHand(path->bestShot, m_game.batHand));
-    m_field->showBounceSpot(path->hitPoint);
+    m_tapMarker->showHint(sideForHand(m_delivery.path->bestShot, m_game.batHand));
+    m_field->showBounceSpot(m_delivery.path->hitPoint);
     m_delivery.phase = Phase::hint;
     m_delivery.countdown = Field::kBounceSpotSeconds / Resolution::GAME_FPS;
 }

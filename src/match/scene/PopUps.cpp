@@ -60,9 +60,12 @@ NodePtr makeAchievementBanner(std::string_view title)
     banner->addChild(create<Sprite>(r.ACHIEVEMENT_LEFT_ASSET), {.at = r.ACH_LEFT_POSITION, .anchor = anchor::kTopLeft});
     banner->addChild(create<Sprite>(r.ACHIEVEMENT_MIDDLE_ASSET), {.at = r.ACH_MID_POSITION})
         ->setScaleX(r.ACH_MID_SCALE_X);
-    const auto heading =
-        banner->addChild(makeLabel("Achievement Unlocked", 18, kLineBox), {.at = r.ACH_MID_POSITION + kLineOffset});
-    const auto name = banner->addChild(makeLabel(title, 12, kLineBox), {.at = r.ACH_MID_POSITION - kLineOffset});
+    const auto addLine = [&](std::string_view text, float size, Point position) {
+        const TextStyle style{r.FONT_TTF, size, kLineBox, TextAlign::centre, VerticalAlign::centre};
+        return banner->addChild(create<Label>(text, style), {.at = position});
+    };
+    const LabelPtr heading = addLine("Achievement Unlocked", 18, r.ACH_MID_POSITION + kLineOffset);
+    const LabelPtr name = addLine(title, 12, r.ACH_MID_POSITION - kLineOffset);
 
     if (r.isSmallest() && !r.isWidened()) {
         banner->setScaleX(0.6f);
