@@ -1,0 +1,154 @@
+#include "core/AchievementHelper.h"
+#include "core/GameState.h"
+#include "core/NativeCallbacks.h"
+#include "core/Text.h"
+#include "engine/data/Settings.h"
+#include "support/LoadedGame.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+
+class Progress : public test::LoadedGame {
+protected:
+    static GameState& state() { return GameState::sharedGameState(); }
+
+    static void storeList(const char* name, int length, int value)
+    {
+        settings().setInt(name, length);
+        for (int index = 0; index < 20; ++index)
+            settings().setInt(FormattedString("%s_%02d", name, index), value);
+    }
+
+    void restartWithStoredSettings()
+    {
+        waitFrames();
+        restart();
+    }
+};
+
+TEST_F(Progress, AFirstRunStartsFromFullListsOfZeros)
+{
+    EXPECT_EQ(state().tenAvgRunRate, std::vector<float>(10));
+    EXPECT_TRUE(state().isSound);
+    EXPECT_EQ(state().xmlDate, today_ymd());
+    EXPECT_EQ(settings().getInt("AchievementData"), 17);
+    EXPECT_EQ(settings().getString("selectedBat"), "Standard");
+}
+
+TEST_F(Progress, IsStoredUnderItsKeysAndSurvivesAKill)
+{
+    const std::pair<const char*, int GameState::*> numbers[] = {
+        {"careerSixes", &GameState::careerSixes},
+        {"careerFours", &GameState::careerFours},
+        {"careerRuns", &GameState::careerRuns},
+        {"careerWicketsLost", &GameState::careerWicketsLost},
+        {"careerGames", &GameState::careerGames},
+        {"careerBallsFaced", &GameState::careerBallsFaced},
+        {"worldLevel", &GameState::worldLevel},
+        {"currentASSTeam", &GameState::currentASSTeam},
+        {"yourBest5Overs", &GameState::yourBest5Overs},
+        {"yourBest10Overs", &GameState::yourBest10Overs},
+        {"yourBest20Overs", &GameState::yourBest20Overs},
+        {"tpTeam", &GameState::tpTeam},
+        {"wcTeam", &GameState::wcTeam},
+        {"iplTeam", &GameState::iplTeam},
+        {"rating", &GameState::rating},
+    };
+    for (int value = 0; const auto& [key, member] : numbers)
+        state().*member = ++value;
+    state().careerRR = 7.25f;
+    state().isSound = false;
+    state().tenAvgRunRate = {1.5f, 36};
+    state().WDRating[13] = 3;
+    state().ASSRating5[0] = 1;
+    state().ASSRating10[1] = 2;
+    state().ASSRating20[2] = 3;
+    state().bowlerStats[bowlerRecordIndex(kBowlerLegSpin)].add(15, 40, 2);
+    state().saveProgress();
+    restart();
+
+    for (int value = 0; const auto& [key, member] : numbers) {
+        EXPECT_EQ(state().*member, ++value) << key;
+        EXPECT_EQ(settings().getInt(key), value) << key;
+    }
+    EXPECT_EQ(state().careerRR, 7.25f);
+    EXPECT_FALSE(state().isSound);
+    EXPECT_THAT(state().tenAvgRunRate, ElementsAre(1.5f, 36));
+    EXPECT_THAT((std::array{state().WDRating[13], state().ASSRating5[0], state().ASSRating10[1], state().ASSRating20[2]}),
+                ElementsAre(3, 1, 2, 3));
+    EXPECT_THAT(state().bowlerStats[4], testing::FieldsAre(testing::FloatEq(16), 7.5f, 15, 2, 40));
+    EXPECT_EQ(settings().getInt("ASSRating10_01"), 2);
+    EXPECT_EQ(settings().getFloat("tenAvgRunRate_01"), 36);
+    EXPECT_EQ(settings().getFloat("bowlerStatsData_4_Balls"), 15);
+}
+
+TEST_F(Progress, StoredListsAreClippedAndPadded)
+{
+    storeList("tenAvgRunRate", 12, 6);
+    storeList("WDRating", 2, 3);
+    storeList("ASSRating5", 20, 9);
+    storeList("ASSRating10", -1, 2);
+    settings().setInt("bowlerStats", 1);
+    settings().setString("bowlerStatsData_0_Runs", "1e30");
+    settings().setInt("bowlerStatsData_1_Runs", 5);
+    restartWithStoredSettings();
+
+    EXPECT_EQ(state().tenAvgRunRate, std::vector<float>(10, 6));
+    EXPECT_EQ(state().WDRating, (GameState::Ratings{3, 3}));
+    EXPECT_THAT(state().ASSRating5, Each(3));
+    EXPECT_THAT(state().ASSRating10, Each(0));
+    EXPECT_GT(state().bowlerStats[0].runs, 0);
+    EXPECT_EQ(state().bowlerStats[1].runs, 0);
+
+    state().saveProgress();
+    EXPECT_EQ(settings().getInt("WDRating"), 14);
+    EXPECT_EQ(settings().getInt("bowlerStats"), 6);
+}
+
+TEST_F(Progress, TheLevelIsKeptOnTheLadder)
+{
+    for (const auto& [stored, loaded] : {std::pair{-3, 0}, {14, 14}, {99, 14}}) {
+        settings().setInt("worldLevel", stored);
+        restartWithStoredSettings();
+        EXPECT_EQ(state().worldLevel, loaded);
+    }
+}
+
+TEST_F(Progress, AnAchievementIsStoredAtOnce)
+{
+    AchievementHelper::sharedHelper().reportAchivement(ACH_IPL_ALL);
+    restartWithStoredSettings();
+
+    EXPECT_TRUE(settings().getBool("AchievementData_16"));
+    EXPECT_TRUE(state().achievementFlags[ACH_IPL_ALL]);
+    EXPECT_EQ(std::ranges::count(state().achievementFlags, true), 1);
+}
+
+TEST_F(Progress, ResettingTheStatisticsSparesRatingsAndBestScores)
+{
+    state().careerRuns = state().yourBest5Overs = 120;
+    state().tenAvgRunRate[9] = 12;
+    state().WDRating[0] = 2;
+    state().achievementFlags[ACH_CENTURY] = true;
+    state().saveProgress();
+
+    nativeMessageBoxCancel();
+    EXPECT_EQ(state().careerRuns, 120);
+    nativeMessageBoxOK();
+    restartWithStoredSettings();
+
+    EXPECT_EQ(state().careerRuns, 0);
+    EXPECT_EQ(state().tenAvgRunRate, std::vector<float>(10));
+    EXPECT_THAT(state().achievementFlags, Each(false));
+    EXPECT_EQ(state().yourBest5Overs, 120);
+    EXPECT_EQ(state().WDRating[0], 2);
+    EXPECT_EQ(countCalls({"logFlurryEvent", "Menu - statistics - reset"}), 1);
+}
+
+} // namespace
+} // namespace doraven

@@ -1,0 +1,263 @@
+#include "core/Documents.h"
+#include "engine/data/Json.h"
+#include "engine/platform/Files.h"
+#include "tournaments/TournamentTest.h"
+
+#include <filesystem>
+
+namespace doraven::test {
+namespace {
+
+using testing::HasSubstr;
+
+class TournamentSaves : public TournamentTest {
+protected:
+    using Files = std::map<std::string, std::string>;
+
+    void TearDown() override { files::setOperationGate(nullptr); }
+
+    static std::string teamsFile() { return pick("WorldCupTeamsData2.json", "IPLTeamsData2.json", "DODTeamsData2.json"); }
+    static std::string matchesFile() { return pick("WorldCupMatches2.json", "IPLMatches2.json", "DODMatches2.json"); }
+    Value saved(const std::string& name) { return parseJson(files::read(home / name).value_or("")).root; }
+
+    Files homeFiles()
+    {
+        Files contents;
+        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
+            contents[entry.path()] = files::read(entry.path()).value();
+        return contents;
+    }
+
+    void putBack(const Files& contents)
+    {
+        for (const auto& [path, text] : homeFiles())
+            files::remove(path);
+        for (const auto& [path, text] : contents)
+            ASSERT_TRUE(files::write(path, text));
+    }
+
+    /// Makes the save with each of its calls to the disk failing in turn: alone, and with all after it, which is what
+    /// a kill leaves. Each time, the files must load as the records from before or after.
+    void interruptAtEveryCall(const std::function<void()>& save)
+    {
+        const Files filesBefore = homeFiles();
+        tournament().load();
+        const TournamentRecords before = records();
+        int oldCount = 0;
+        int newCount = 0;
+        for (const bool isKill : {false, true}) {
+            for (int failing = 0, calls = 1; failing < calls; ++failing) {
+                SCOPED_TRACE(testing::Message() << (isKill ? "killed at call " : "failed call ") << failing);
+                putBack(filesBefore);
+                tournament().load();
+
+                calls = 0;
+                files::setOperationGate([&](files::Operation, const std::string&) {
+                    const int call = calls++;
+                    return isKill ? call < failing : call != failing;
+                });
+                save();
+                files::setOperationGate(nullptr);
+                const TournamentRecords after = records();
+                takeProblems();
+
+                tournament().load();
+                ASSERT_FALSE(dialog()) << dialog()->text;
+                ASSERT_TRUE(records() == before || records() == after);
+                ++(records() == before ? oldCount : newCount);
+            }
+        }
+        EXPECT_GT(oldCount, 0);
+        EXPECT_GT(newCount, 0);
+    }
+};
+
+TEST_P(TournamentSaves, TheFirstStartReadsTheDefaults)
+{
+    EXPECT_FALSE(dialog());
+    EXPECT_FALSE(files::exists(home / teamsFile()));
+    EXPECT_EQ(files::exists(home / matchesFile()), GetParam() == kModeDOD);
+    manager().checkNextMatch();
+    EXPECT_EQ(screen(), pick(17, 27, 43));
+}
+
+TEST_P(TournamentSaves, TheTeamChoiceAloneSurvivesAKill)
+{
+    manager().chooseTeam(0);
+    const TournamentRecords chosen = records();
+    restart();
+    EXPECT_TRUE(tournament().isUnderWay());
+    EXPECT_TRUE(records() == chosen);
+}
+
+TEST_P(TournamentSaves, AKillBeforeAnyMatchResumesOnThatMatch)
+{
+    begin();
+    for (const Stage stage : {kGroupStage, kQuarterFinals, kFinal}) {
+        winUntil(stage);
+        const TournamentRecords before = records();
+        const MenuScreenId board = screen();
+        restart();
+        manager().checkNextMatch();
+        EXPECT_TRUE(records() == before);
+        EXPECT_EQ(screen(), board);
+    }
+}
+
+TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
+{
+    begin();
+    play(kWin);
+    const TeamRecord user = *records().userRecord();
+    const Value teams = saved(teamsFile());
+    const Value matches = saved(matchesFile());
+
+    EXPECT_EQ(teams["UserTeam"].text(), user.name);
+    EXPECT_EQ(matches["UserMatchesPlayed"].text(), pick("", "1", "1"));
+    EXPECT_EQ(matches["MatchesPlayed"].toInt(), records().stages[kGroupStage].played);
+    const Value record = Value::dictionary({{"Name", user.name}, {"id", user.id}, {"played", 1}, {"won", 1}, {"lost", 0}, {"tie", 0}, {"points", 3}, {"lastWon", 1}});
+    EXPECT_THAT(teams[pick<std::string>("Pool" + teams["UserPool"].text(), "GroupTeams", "GroupTeams")].entries(),
+                testing::Contains(testing::Pair(testing::StartsWith("Team"), record)));
+
+    const Value& first = matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]["Match1"];
+    EXPECT_EQ(first["winner"].toInt(), records().stages[kGroupStage].fixtures[0].winner);
+    EXPECT_EQ(first["pool"].text(), pick("A", "", ""));
+    EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
+}
+
+TEST_P(TournamentSaves, AResetSavesTheDefaults)
+{
+    begin();
+    winUntil(kFinal);
+    manager().resetData();
+    restart();
+
+    EXPECT_FALSE(GameState::sharedGameState().*tournament().format().resumeLater);
+    for (std::string name : {teamsFile(), matchesFile()}) {
+        const Value copy = saved(name);
+        EXPECT_EQ(copy, parseJson(getDataFromJson(name.erase(name.find('2'), 1))).root) << name;
+    }
+}
+
+TEST_P(TournamentSaves, AFinalWonJustBeforeAKillStillGivesItsTrophy)
+{
+    begin(3);
+    winUntil(kFinal);
+    tournament().recordChase(kWin);
+    restart();
+    EXPECT_EQ(tournament().hasTrophy(3), GetParam() != kModeWorldCup);
+
+    manager().checkNextMatch();
+    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_FALSE(tournament().isUnderWay());
+}
+
+TEST_P(TournamentSaves, AFinishedTournamentThatIsLeftIsNotShownAgain)
+{
+    begin();
+    winUntil(kTournamentOver);
+    manager().resumeLater();
+    manager().checkNextMatch();
+    EXPECT_EQ(screen(), pick(17, 27, 43));
+}
+
+TEST_P(TournamentSaves, AnInterruptedSaveLeavesTheLastOrThePreviousResult)
+{
+    interruptAtEveryCall([] { manager().chooseTeam(3); });
+    begin();
+    interruptAtEveryCall([] { tournament().recordChase(kWin); });
+    interruptAtEveryCall([] { manager().resetData(); });
+}
+
+TEST_P(TournamentSaves, SoDoesOneThatFollowsAHalfFinishedSave)
+{
+    begin();
+    const auto withoutReplacingTeams = [](const std::function<void()>& step) {
+        files::setOperationGate([](files::Operation, const std::string& path) { return !path.ends_with(teamsFile()); });
+        step();
+        files::setOperationGate(nullptr);
+    };
+    expectProblem("cannot replace");
+    withoutReplacingTeams([] { tournament().recordChase(kWin); });
+    const TournamentRecords committed = records();
+
+    withoutReplacingTeams([] { play(kLoss); play(kLoss); });
+    withoutReplacingTeams([] { tournament().load(); });
+    EXPECT_TRUE(records() == committed);
+}
+
+TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
+{
+    const GameMode otherMode = pick(kModeIPL, kModeDOD, kModeWorldCup);
+    TournamentManager::forMode(otherMode).chooseTeam(1);
+    begin();
+    winUntil(kFinal);
+    const Files sound = homeFiles();
+
+    Value teams;
+    Value matches;
+    const auto group = [&] { return teams[pick("PoolA", "GroupTeams", "GroupTeams")]; };
+    const auto groupMatches = [&] { return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]; };
+    const auto semiFinals = [&] { return matches[pick("SemiFinals", "SemiFinalMatches", "SemiFinalMatches")]; };
+    const std::pair<const char*, std::function<void()>> damages[] = {
+        {"\"UserTeam\" is missing", [&] { teams = Value::array(); }},
+        {"\"FinalTeams\" is missing", [&] { teams.remove("FinalTeams"); }},
+        {"\"Team7\" is missing", [&] { group().remove("Team7"); }},
+        {"\"points\" is missing", [&] { group()["Team2"].remove("points"); }},
+        {"\"Match36\" is missing", [&] { groupMatches().set("Match36", "rained off"); }},
+        {"\"MatchesPlayed\" cannot be \"46\"", [&] { matches.set("MatchesPlayed", 46); }},
+        {"\"SFPlayed\" cannot be \"-1\"", [&] { matches.set("SFPlayed", -1); }},
+        {"Played\" cannot be", [&] { matches.set("MatchesPlayed", 5); }},
+        {"\"won\" cannot be \"2147483647\"", [&] { group()["Team1"].set("won", "2147483647"); }},
+        {"\"id\" cannot be", [&] { group()["Team1"].set("id", pick(15, 100, 100)); }},
+        {"listed twice", [&] { group().set("Team2", group()["Team1"]); }},
+        {"not between two of its teams", [&] { groupMatches()["Match9"].set("id2", 77); }},
+        {"not between two of its teams", [&] { groupMatches()["Match9"].set("id2", groupMatches()["Match9"]["id1"]); }},
+        {"has no winner", [&] { semiFinals()["Match1"].set("winner", 100); }},
+        {"plays twice", [&] { semiFinals().set("Match2", semiFinals()["Match1"]); }},
+        {"played in no group", [&] { teams["FinalTeams"]["Team2"].set("Name", "Atlantis"); }},
+        {"player's team is not in it", [&] { teams.set("UserTeam", ""); }},
+        {"Line 1, Column", [&] { matches = {}; }},
+    };
+    for (const auto& [reason, damage] : damages) {
+        SCOPED_TRACE(reason);
+        teams = parseJson(sound.at(home / teamsFile())).root;
+        matches = parseJson(sound.at(home / matchesFile())).root;
+        damage();
+        ASSERT_TRUE(saveDataToJson(teams, teamsFile()));
+        ASSERT_TRUE(files::write(home / matchesFile(), matches ? toStyledJson(matches) : "{\"cut"));
+        Tournament::loadAll();
+
+        ASSERT_TRUE(dialog());
+        EXPECT_EQ(dialog()->title, "Error");
+        EXPECT_THAT(dialog()->text, HasSubstr(reason));
+        answer(Answer::ok);
+        EXPECT_FALSE(dialog());
+        EXPECT_TRUE(Tournament::forMode(otherMode).isUnderWay());
+        manager().checkNextMatch();
+        EXPECT_EQ(screen(), pick(17, 27, 43));
+    }
+
+    begin();
+    restart();
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(tournament().isUnderWay());
+}
+
+TEST_P(TournamentSaves, ATeamThatNoTeamFileHasIsDamage)
+{
+    manager().chooseTeam(3);
+    const Value teams = saved(teamsFile());
+    teams[pick("PoolB", "GroupTeams", "GroupTeams")]["Team1"].set("Name", "Atlantis");
+    ASSERT_TRUE(saveDataToJson(teams, teamsFile()));
+    tournament().load();
+
+    ASSERT_TRUE(dialog());
+    EXPECT_THAT(dialog()->text, HasSubstr("Atlantis"));
+    EXPECT_FALSE(tournament().isUnderWay());
+}
+
+INSTANTIATE_TEST_SUITE_P(, TournamentSaves, allTournaments(), tournamentName);
+
+} // namespace
+} // namespace doraven::test
