@@ -5,6 +5,7 @@
 #include "frontend/navigation/InterstitialLayer.h"
 #include "match/scene/GamePlay.h"
 #include "match/scoring/TManager.h"
+#include "tournaments/TournamentManager.h"
 
 namespace doraven {
 
@@ -22,6 +23,8 @@ void GamePlay::continueFromUpsell()
     m_manager.MatchEnded();
     m_manager.endGame();
     stopMatchSounds();
+    if (isTournament(m_game.gameMode))
+        TournamentManager::forMode(m_game.gameMode).checkNextMatch();
     showInterstitial();
 }
 

@@ -3,6 +3,7 @@
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "layout/MenuStates.h"
+#include "match/scene/MatchSetup.h"
 #include "tournaments/league/LeagueManagers.h"
 #include "tournaments/worldcup/DVWorldCupManager.h"
 
@@ -71,6 +72,16 @@ void TournamentManager::playComputerFixtures()
 void TournamentManager::calcTargetScore() const
 {
     GameState::sharedGameState().targetScore = m_rules.target(records().stage());
+}
+
+bool TournamentManager::startMatch() const
+{
+    const TeamRecord* opponent = records().opponent();
+    return opponent && doraven::startMatch({.mode = m_tournament.format().mode,
+                                            .battingTeam = records().userTeam,
+                                            .bowlingTeam = opponent->name,
+                                            .overs = m_rules.overs,
+                                            .target = GameState::sharedGameState().targetScore});
 }
 
 void TournamentManager::resumeLater()

@@ -42,6 +42,8 @@ public:
 
     /// Stores in `GameState::targetScore` the runs that the player has to pass in his next match.
     void calcTargetScore() const;
+    /// Replaces the running scene with that match, at that target. Answers false when he has none to play.
+    bool startMatch() const;
 
     /// Keeps the tournament for later.
     void resumeLater();

@@ -251,6 +251,9 @@ private:
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();
     void checkWDMatchEnd();
+    void checkTournamentMatchEnd();
+    /// Gives a tournament match that is being left to the opponent.
+    void forfeitTournamentMatch();
     void leaveFinishedMatch();
     /// The selected bat, as the analytics name it.
     static std::string getFullBatName();

@@ -1,8 +1,10 @@
 #include "match/scene/GamePlay.h"
 
+#include "core/AchievementHelper.h"
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/PurchaseManager.h"
+#include "core/tournament/Tournament.h"
 #include "layout/MenuStates.h"
 #include "match/scoring/Career.h"
 #include "match/scoring/InningsRules.h"
@@ -20,6 +22,10 @@ void GamePlay::MatchEnds()
         return checkASSMatchEnd();
     case kModeRadorEraroderur:
         return checkWDMatchEnd();
+    case kModeWorldCup:
+    case kModeIPL:
+    case kModeDOD:
+        return checkTournamentMatchEnd();
     default:
         return;
     }
@@ -55,6 +61,25 @@ void GamePlay::checkWDMatchEnd()
     upsellCounters().matchWon = true;
     recordLevelWon(m_manager);
     m_game.saveProgress();
+}
+
+void GamePlay::checkTournamentMatchEnd()
+{
+    const ChaseResult result = chaseResult(m_game.targetScore, m_manager.runs, m_manager.isInningsComplete());
+    if (result == ChaseResult::undecided)
+        return;
+    finishInnings();
+    upsellCounters().matchWon = result == ChaseResult::won;
+    upsellCounters().matchLost = result == ChaseResult::lost;
+    if (result == ChaseResult::won && m_game.gameMode != kModeDOD)
+        AchievementHelper::sharedHelper().reportAchivement(m_game.gameMode == kModeIPL ? ACH_IPL_MATCH : ACH_WC_MATCH);
+    Tournament::forMode(m_game.gameMode).recordChase({m_manager.runs, m_manager.wickets, m_game.targetScore});
+}
+
+void GamePlay::forfeitTournamentMatch()
+{
+    if (isTournament(m_game.gameMode) && !m_game.matchOver)
+        Tournament::forMode(m_game.gameMode).recordForfeit({m_manager.runs, m_manager.wickets, m_game.targetScore});
 }
 
 void GamePlay::leaveFinishedMatch()

@@ -139,6 +139,7 @@ void GamePlay::quitPMenu()
         return;
     stopMatchSounds();
     playClick();
+    forfeitTournamentMatch();
     logQuit();
     if (m_game.gameMode == kModeTwoPlayer)
         m_game.mpMatchFinished = true;
