@@ -76,8 +76,9 @@ TEST_F(Application, OnlyAMatchWithNothingOverItIsPaused)
     EXPECT_FALSE(state().isPaused);
 
     state().matchRunning = true;
-    for (const auto flag : {&GameState::scoreCardShown, &GameState::matchOver, &GameState::bowlingBannerShown,
-                            &GameState::powerOverSplashShown, &GameState::matchIntroShown, &GameState::upsellLayerShown}) {
+    for (const auto flag :
+         {&GameState::scoreCardShown, &GameState::matchOver, &GameState::bowlingBannerShown,
+          &GameState::powerOverSplashShown, &GameState::matchIntroShown, &GameState::upsellLayerShown}) {
         state().*flag = true;
         nativePauseGame();
         state().*flag = false;
@@ -108,8 +109,12 @@ TEST_F(Application, EachStoreHasItsFlagAndItsRatingLink)
 {
     const std::tuple<const char*, bool GameState::*, std::vector<Call>> stores[] = {
         {"PlayStore", &GameState::isGooglePlayStore, {{"openWebURL", "market://details?id=com.quorrin.doraven"}}},
-        {"AmazonStore", &GameState::isAmazonStore, {{"openWebURL", "amzn://apps/android?p=com.quorrin.doraven.amazon"}}},
-        {"SamsungStore", &GameState::isSamsungStore, {{"openWebURL", "samsungapps://ProductDetail/com.quorrin.doraven.samsung"}}},
+        {"AmazonStore",
+         &GameState::isAmazonStore,
+         {{"openWebURL", "amzn://apps/android?p=com.quorrin.doraven.amazon"}}},
+        {"SamsungStore",
+         &GameState::isSamsungStore,
+         {{"openWebURL", "samsungapps://ProductDetail/com.quorrin.doraven.samsung"}}},
         {"Bazaar", &GameState::isGooglePlayStore, {}},
     };
     for (auto [store, flag, expected] : stores) {
@@ -152,18 +157,25 @@ TEST_F(Application, AContentAddressHasOneSlashAfterItsServer)
     }
 }
 
-TEST_F(Application, TheCrashHookTellsTheActivityAndThenTheEarlierHandlerOnce)
+TEST(CrashHookDeathTest, TellsTheActivityAndThenTheEarlierHandlerOnce)
 {
-    activity().setResult("nativeCrashed", false);
-    const auto crashTwice = [this] {
-        std::signal(SIGFPE, [](int) { std::fputs("earlier handler, ", stderr); });
+    struct Reporter : Activity {
+        std::optional<bool> call(const ActivityMethod& method, std::span<const std::string>) override
+        {
+            return std::fputs(method.name, stderr) < 0;
+        }
+        AudioDevice& audioDevice() override { std::abort(); }
+    };
+    const auto crashTwice = [] {
+        Reporter reporter;
+        setActivity(&reporter);
+        std::signal(SIGFPE, [](int) { std::fputs(", earlier handler", stderr); });
         Exception_Handler();
         Exception_Handler();
         std::raise(SIGFPE);
-        std::fprintf(stderr, "%d report", countCalls({"nativeCrashed"}));
         std::raise(SIGFPE);
     };
-    EXPECT_EXIT(crashTwice(), testing::KilledBySignal(SIGFPE), "earlier handler, 1 report");
+    EXPECT_EXIT(crashTwice(), testing::KilledBySignal(SIGFPE), "^nativeCrashed, earlier handler$");
 }
 
 } // namespace

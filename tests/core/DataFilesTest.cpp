@@ -52,8 +52,9 @@ TEST_F(DataFiles, EveryPathSaysWhatItsFileEntrySays)
         SCOPED_TRACE(name);
         const BallPath& path = state().ballAnimations.at(name);
         ASSERT_EQ(path.frames.size(), entry["Position"].size());
-        EXPECT_THAT(path.frames[2], testing::FieldsAre(pointFromString(entry["Position"][2].text()), entry["Scale"][2].toFloat(),
-                                                       pointFromString(entry["Shadow"][2].text()), entry["ShadowScale"][2].toFloat()));
+        EXPECT_THAT(path.frames[2],
+                    testing::FieldsAre(pointFromString(entry["Position"][2].text()), entry["Scale"][2].toFloat(),
+                                       pointFromString(entry["Shadow"][2].text()), entry["ShadowScale"][2].toFloat()));
         if (name.find("-1") != std::string::npos) {
             EXPECT_EQ(path.out, dismissals.at(entry["out"].text()));
         }
@@ -66,8 +67,9 @@ TEST_F(DataFiles, EveryPathSaysWhatItsFileEntrySays)
 
 TEST_F(DataFiles, EveryStyleBowlsCodesOfItsOwnPaceThatHaveActions)
 {
-    const std::pair<BowlerType, char> paces[] = {{kBowlerFast, '3'},   {kBowlerFastInSwing, '3'}, {kBowlerFastOutSwing, '3'},
-                                                 {kBowlerMedium, '2'}, {kBowlerOffSpin, '1'},     {kBowlerLegSpin, '1'}};
+    const std::pair<BowlerType, char> paces[] = {{kBowlerFast, '3'},         {kBowlerFastInSwing, '3'},
+                                                 {kBowlerFastOutSwing, '3'}, {kBowlerMedium, '2'},
+                                                 {kBowlerOffSpin, '1'},      {kBowlerLegSpin, '1'}};
     for (const auto& [style, pace] : paces) {
         for (const BowlingCodes* codes : {&state().bowlingCodes, &state().bowlingCodesLeft}) {
             ASSERT_FALSE((*codes)[style].empty());
@@ -95,10 +97,12 @@ TEST_F(DataFiles, AnimationsAreBuiltFromFrameNames)
     EXPECT_FALSE(AnimationHelper::loadAnimationFromDictionary(numbered(1)));
 
     const Value listed = parseJson(R"({"Frames": ["B.png", "A.png", "B.png"]})").root;
-    EXPECT_THAT(frameNames(AnimationHelper::loadAnimationFromDictionary3(listed, "bat")), ElementsAre("batA.png", "batB.png"));
+    EXPECT_THAT(frameNames(AnimationHelper::loadAnimationFromDictionary3(listed, "bat")),
+                ElementsAre("batA.png", "batB.png"));
 
     expectProblem("cap-p0010.png");
-    EXPECT_THAT(frameNames(AnimationHelper::loadAnimationFromDictionary5(numbered(2), "cap-")), ElementsAre("cap-p0009.png"));
+    EXPECT_THAT(frameNames(AnimationHelper::loadAnimationFromDictionary5(numbered(2), "cap-")),
+                ElementsAre("cap-p0009.png"));
 }
 
 TEST_F(DataFiles, AnAnimationsNameDecidesItsRig)

@@ -24,7 +24,8 @@ TEST_F(Documents, AFailedSaveIsReportedAndKeepsTheOldFile)
     ASSERT_TRUE(saveDataToJson(Value::array({"old"}), "copy.json"));
 
     expectProblem("copy.json");
-    files::setOperationGate([](files::Operation operation, const std::string&) { return operation != files::Operation::sync; });
+    files::setOperationGate(
+        [](files::Operation operation, const std::string&) { return operation != files::Operation::sync; });
     EXPECT_FALSE(saveDataToJson(Value::array({"new"}), "copy.json"));
     files::setOperationGate(nullptr);
 

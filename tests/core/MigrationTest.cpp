@@ -54,7 +54,8 @@ TEST_F(Migration, OldSavesBecomeTournamentsThatCanBeResumed)
     league.set("UserTeam", "Hyderabad");
     league["FinalTeams"]["Team2"].set("Name", "Hyderabad");
     const Value oldLeague = league.clone();
-    for (const Value& name : {oldLeague["UserTeam"], oldLeague["GroupTeams"]["Team3"]["Name"], oldLeague["FinalTeams"]["Team2"]["Name"]})
+    for (const Value& name :
+         {oldLeague["UserTeam"], oldLeague["GroupTeams"]["Team3"]["Name"], oldLeague["FinalTeams"]["Team2"]["Name"]})
         name.setText("Deccan");
     putOldSave("IPLTeamsData", oldLeague);
     put("UserDefault2.xml", "<root><resumeLaterFromIPL>true</resumeLaterFromIPL></root>");
@@ -90,7 +91,8 @@ TEST_F(Migration, IsTriedAgainAfterAFailedWriteAndSparesNewerSaves)
     putOldSave("IPLMatches", shipped("IPLMatches"));
     putOldSave("WorldCupMatches", shipped("WorldCupMatches"));
     expectProblem("cannot save");
-    files::setOperationGate([](files::Operation, const std::string& path) { return path.find("IPLMatches") == path.npos; });
+    files::setOperationGate(
+        [](files::Operation, const std::string& path) { return path.find("IPLMatches") == path.npos; });
     start();
     files::setOperationGate(nullptr);
 

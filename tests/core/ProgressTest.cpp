@@ -79,8 +79,9 @@ TEST_F(Progress, IsStoredUnderItsKeysAndSurvivesAKill)
     EXPECT_EQ(state().careerRR, 7.25f);
     EXPECT_FALSE(state().isSound);
     EXPECT_THAT(state().tenAvgRunRate, ElementsAre(1.5f, 36));
-    EXPECT_THAT((std::array{state().WDRating[13], state().ASSRating5[0], state().ASSRating10[1], state().ASSRating20[2]}),
-                ElementsAre(3, 1, 2, 3));
+    EXPECT_THAT(
+        (std::array{state().WDRating[13], state().ASSRating5[0], state().ASSRating10[1], state().ASSRating20[2]}),
+        ElementsAre(3, 1, 2, 3));
     EXPECT_THAT(state().bowlerStats[4], testing::FieldsAre(testing::FloatEq(16), 7.5f, 15, 2, 40));
     EXPECT_EQ(settings().getInt("ASSRating10_01"), 2);
     EXPECT_EQ(settings().getFloat("tenAvgRunRate_01"), 36);
@@ -140,6 +141,7 @@ TEST_F(Progress, ResettingTheStatisticsSparesRatingsAndBestScores)
     nativeMessageBoxCancel();
     EXPECT_EQ(state().careerRuns, 120);
     nativeMessageBoxOK();
+    EXPECT_EQ(countCalls({"logFlurryEvent", "Menu - statistics - reset"}), 1);
     restartWithStoredSettings();
 
     EXPECT_EQ(state().careerRuns, 0);
@@ -147,7 +149,6 @@ TEST_F(Progress, ResettingTheStatisticsSparesRatingsAndBestScores)
     EXPECT_THAT(state().achievementFlags, Each(false));
     EXPECT_EQ(state().yourBest5Overs, 120);
     EXPECT_EQ(state().WDRating[0], 2);
-    EXPECT_EQ(countCalls({"logFlurryEvent", "Menu - statistics - reset"}), 1);
 }
 
 } // namespace

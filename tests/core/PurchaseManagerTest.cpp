@@ -50,7 +50,8 @@ TEST_F(Purchases, SlotsSelectBatsOfRisingPower)
     int posts = 0;
     const auto subscription = NotificationCentre::sharedCentre().subscribe("UpdateBatSelection", [&] { ++posts; });
 
-    const std::pair<const char*, int> bats[] = {{"Standard", 0}, {"Club", 2}, {"Pro", 1}, {"Elite", 3}, {"Dominator", 4}};
+    const std::pair<const char*, int> bats[] = {
+        {"Standard", 0}, {"Club", 2}, {"Pro", 1}, {"Elite", 3}, {"Dominator", 4}};
     float lastPowerup = -1;
     for (int slot = 1; const auto& [name, type] : bats) {
         keeper().updateBatSelection(slot);

@@ -22,7 +22,10 @@ protected:
     static Value side(const Value& file, int index) { return file[0]["teams"][index]["team"]; }
     static Value player(const Value& team, int index) { return team["players"][index]["player"]; }
 
-    static Value withoutLast(const Value& array) { return Value::array({array.items().begin(), array.items().end() - 1}); }
+    static Value withoutLast(const Value& array)
+    {
+        return Value::array({array.items().begin(), array.items().end() - 1});
+    }
 
     /// A copy of the shipped file in which the first side has the short name "NEW".
     static Value revised(const char* name, const char* date)

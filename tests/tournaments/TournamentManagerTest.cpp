@@ -52,7 +52,9 @@ std::vector<int> expectRoundRobinInOrder(const TournamentRecords& records, int p
     for (auto upper = table.begin(); upper != table.end(); ++upper) {
         ids.push_back(upper->id);
         for (auto lower = upper + 1; lower != table.end(); ++lower) {
-            const auto meet = [&](const FixtureRecord& match) { return match.involves(upper->id) && match.involves(lower->id); };
+            const auto meet = [&](const FixtureRecord& match) {
+                return match.involves(upper->id) && match.involves(lower->id);
+            };
             EXPECT_EQ(std::ranges::count_if(records.stages[kGroupStage].fixtures, meet), 1);
             EXPECT_GE(upper->points, lower->points);
             if (upper->points == lower->points && upper->name != records.userTeam) {
@@ -77,7 +79,8 @@ void expectDrawsFollowResults(const TournamentRecords& records)
         return;
     }
     const std::vector<int> b = expectRoundRobinInOrder(records, 1);
-    EXPECT_THAT(drawn(kQuarterFinals), ElementsAre(Pairing(a[0], b[3]), Pairing(a[1], b[2]), Pairing(a[2], b[1]), Pairing(a[3], b[0])));
+    EXPECT_THAT(drawn(kQuarterFinals),
+                ElementsAre(Pairing(a[0], b[3]), Pairing(a[1], b[2]), Pairing(a[2], b[1]), Pairing(a[3], b[0])));
     EXPECT_THAT(drawn(kSemiFinals), ElementsAre(Pairing(winner(kQuarterFinals, 0), winner(kQuarterFinals, 2)),
                                                 Pairing(winner(kQuarterFinals, 1), winner(kQuarterFinals, 3))));
     EXPECT_THAT(drawn(kFinal), ElementsAre(Pairing(winner(kSemiFinals, 0), winner(kSemiFinals, 1))));
@@ -120,7 +123,9 @@ TEST_P(Scheduling, TheChampionGetsHisBoardAndHisTrophy)
 {
     begin(3);
     EXPECT_EQ(records().userTeam, pick("England", "Delhi", "Canada"));
-    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", pick("World Cup - started", "IPL - started", "DOD - started"), "team", records().userTeam}), 1);
+    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", pick("World Cup - started", "IPL - started", "DOD - started"),
+                          "team", records().userTeam}),
+              1);
     winUntil(kTournamentOver);
 
     EXPECT_EQ(screen(), endBoardOf(kFinal));
@@ -139,8 +144,8 @@ TEST_P(Scheduling, EachExitIsKnownByItsStageUntilTheReset)
     EXPECT_TRUE(records().userLostIn(kGroupStage));
 
     // The winners of a league who lose Qualifier 1 have a second chance, and go out in Qualifier 2.
-    const std::pair<Stage, Stage> exits[] = {{kQuarterFinals, pick(kQuarterFinals, kPreliminaryFinal, kPreliminaryFinal)},
-                                             {kFinal, kFinal}};
+    const std::pair<Stage, Stage> exits[] = {
+        {kQuarterFinals, pick(kQuarterFinals, kPreliminaryFinal, kPreliminaryFinal)}, {kFinal, kFinal}};
     for (const auto& [firstDefeat, exit] : exits) {
         manager().resetData();
         EXPECT_FALSE(tournament().isUnderWay() || records().userLostIn(kGroupStage));
@@ -236,7 +241,9 @@ using DodScheduling = TournamentTest;
 
 TEST_P(DodScheduling, TwoOfTheLowerRanksJoinTheLeagueInOrder)
 {
-    const auto rankOf = [](const TeamRecord& team) { return GameState::sharedGameState().dodTeams.at(team.name)->rank; };
+    const auto rankOf = [](const TeamRecord& team) {
+        return GameState::sharedGameState().dodTeams.at(team.name)->rank;
+    };
     std::set<int> guestRanks;
     for (int choice = 0; choice < 16; ++choice) {
         manager().chooseTeam(choice);

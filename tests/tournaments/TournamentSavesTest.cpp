@@ -16,7 +16,10 @@ protected:
 
     void TearDown() override { files::setOperationGate(nullptr); }
 
-    static std::string teamsFile() { return pick("WorldCupTeamsData2.json", "IPLTeamsData2.json", "DODTeamsData2.json"); }
+    static std::string teamsFile()
+    {
+        return pick("WorldCupTeamsData2.json", "IPLTeamsData2.json", "DODTeamsData2.json");
+    }
     static std::string matchesFile() { return pick("WorldCupMatches2.json", "IPLMatches2.json", "DODMatches2.json"); }
     Value saved(const std::string& name) { return parseJson(files::read(home / name).value_or("")).root; }
 
@@ -115,7 +118,14 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_EQ(teams["UserTeam"].text(), user.name);
     EXPECT_EQ(matches["UserMatchesPlayed"].text(), pick("", "1", "1"));
     EXPECT_EQ(matches["MatchesPlayed"].toInt(), records().stages[kGroupStage].played);
-    const Value record = Value::dictionary({{"Name", user.name}, {"id", user.id}, {"played", 1}, {"won", 1}, {"lost", 0}, {"tie", 0}, {"points", 3}, {"lastWon", 1}});
+    const Value record = Value::dictionary({{"Name", user.name},
+                                            {"id", user.id},
+                                            {"played", 1},
+                                            {"won", 1},
+                                            {"lost", 0},
+                                            {"tie", 0},
+                                            {"points", 3},
+                                            {"lastWon", 1}});
     EXPECT_THAT(teams[pick<std::string>("Pool" + teams["UserPool"].text(), "GroupTeams", "GroupTeams")].entries(),
                 testing::Contains(testing::Pair(testing::StartsWith("Team"), record)));
 
@@ -181,7 +191,10 @@ TEST_P(TournamentSaves, SoDoesOneThatFollowsAHalfFinishedSave)
     withoutReplacingTeams([] { tournament().recordChase(kWin); });
     const TournamentRecords committed = records();
 
-    withoutReplacingTeams([] { play(kLoss); play(kLoss); });
+    withoutReplacingTeams([] {
+        play(kLoss);
+        play(kLoss);
+    });
     withoutReplacingTeams([] { tournament().load(); });
     EXPECT_TRUE(records() == committed);
 }
