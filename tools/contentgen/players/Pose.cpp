@@ -45,7 +45,8 @@ constexpr Channel kChannels[] = {
 };
 
 /// What may stand beside the channels in a key or in a portrait's figure.
-constexpr std::string_view kOtherMembers[] = {"pose", "at", "step", "hold", "reach", "outfit", "rig", "animation"};
+constexpr std::string_view kOtherMembers[] = {"pose",  "at",     "step", "dwell",    "hold",
+                                              "reach", "outfit", "rig",  "animation"};
 
 const Channel* findChannel(std::string_view name)
 {

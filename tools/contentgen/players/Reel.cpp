@@ -97,8 +97,6 @@ private:
         if (sources.size() < 2)
             source.fail("needs two keys or more");
         std::vector<Key> keys = readKeys(sources, cue);
-        if (cue.length && keys.back().frame != *cue.length)
-            source.fail("must last as long as marks.json says");
 
         Animation animation{name, {}, {}};
         if (cue.frame)
@@ -117,6 +115,8 @@ private:
         std::vector<size_t> poses;
         for (const int frame : shownFrames(keys, sources))
             poses.push_back(indexOf(mirrors ? mirrored(poseAt(keys, frame)) : poseAt(keys, frame)));
+        if (cue.length && std::ssize(poses) != *cue.length)
+            source.fail("must last as long as marks.json says");
         animation.frames = number(poses, source);
         m_reel.animations.push_back(std::move(animation));
     }
@@ -141,6 +141,7 @@ private:
             const int step = std::max(1, sources[i].integer("step", 1));
             for (int frame = keys[i - 1].frame + 1; frame <= keys[i].frame; ++frame)
                 shown.push_back(frame + (keys[i].frame - frame) % step);
+            shown.insert(shown.end(), std::max(0, sources[i].integer("dwell", 0)), keys[i].frame);
         }
         return shown;
     }
