@@ -29,6 +29,11 @@ const char* batName(BatType bat)
     return kNames[bat];
 }
 
+std::string fullBatName(BatType bat)
+{
+    return std::string(bat == kBatDominator ? "DV Elite: " : "DV ") + batName(bat);
+}
+
 int batSlot(BatType bat)
 {
     return static_cast<int>(std::ranges::find(kBatsBySlot, bat) - kBatsBySlot.begin()) + 1;

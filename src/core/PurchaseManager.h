@@ -16,6 +16,8 @@ inline constexpr std::array kBatsBySlot{kBatStandard, kBatClub, kBatPro, kBatEli
 
 /// The name under which a bat is stored and catalogued, such as "Standard".
 const char* batName(BatType bat);
+/// As the analytics name it, such as "DV Standard".
+std::string fullBatName(BatType bat);
 int batSlot(BatType bat);
 
 /// The keeper of the bats and the power overs.

@@ -11,7 +11,8 @@ WebAddresses& WebAddresses::sharedAddresses()
 
 WebAddresses::WebAddresses()
     : contentServer(DORAVEN_CONTENT_SERVER), supportPage(DORAVEN_SUPPORT_PAGE), gamesPage(DORAVEN_GAMES_PAGE),
-      facebookPage(DORAVEN_FACEBOOK_PAGE), twitterPage(DORAVEN_TWITTER_PAGE), amazonStoreId(DORAVEN_AMAZON_STORE_ID)
+      downloadLink(DORAVEN_DOWNLOAD_LINK), facebookPage(DORAVEN_FACEBOOK_PAGE), twitterPage(DORAVEN_TWITTER_PAGE),
+      amazonStoreId(DORAVEN_AMAZON_STORE_ID)
 {
 }
 

@@ -17,6 +17,8 @@ struct WebAddresses {
     std::string contentServer;
     std::string supportPage;
     std::string gamesPage;
+    /// The short link in what the player shares.
+    std::string downloadLink;
     std::string facebookPage;
     std::string twitterPage;
     /// The game's id in the Amazon store.

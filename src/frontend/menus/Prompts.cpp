@@ -7,6 +7,7 @@
 #include "core/WebAddresses.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Audio.h"
+#include "layout/CaptionedButton.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -96,9 +97,7 @@ void PromptLayer::addFrame()
 
 MenuItemPtr PromptLayer::makeAnswer(std::string_view text, float textSize, MenuItem::Callback callback)
 {
-    auto button = create<MenuItemSprite>("button_black.png", "button_black_pressed.png", std::move(callback));
-    button->addChild(makeShadowedLabel(text, sizeOnThisWindow(textSize)), {.at = button->contentSize().centre()});
-    return button;
+    return makeCaptionedButton(kLargeBlackButton, text, sizeOnThisWindow(textSize), std::move(callback));
 }
 
 void DVRatingLayer::onEnter()

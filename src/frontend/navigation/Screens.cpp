@@ -14,6 +14,8 @@
 #include "frontend/promotions/MoreGamesScreen.h"
 #include "frontend/startup/DVSplashScreen.h"
 #include "frontend/startup/FirstRunSplash.h"
+#include "match/overlays/DVBatPurchaseLayer.h"
+#include "match/overlays/DVPowerOverToggleLayer.h"
 
 #include <algorithm>
 
@@ -46,9 +48,11 @@ constexpr Factory kFactories[] = {
     {kScreenCredits, make<DVCreditScreen>},
     {kScreenDisclaimer, make<DVDisclaimerScreen>},
     {kScreenAchievementList, make<AchievementList>},
+    {kScreenBatSelect, make<DVBatPurchaseLayer>},
     {kScreenRating, make<DVRatingLayer>},
     {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
     {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},
+    {kScreenPowerOverToggle, make<DVPowerOverToggleLayer>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
     {kScreenMoreGames, make<MoreGamesScreen>},
 };

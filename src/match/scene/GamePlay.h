@@ -147,6 +147,8 @@ protected:
     /// False if no card was up, or if the match is being left.
     bool closeScoreCard();
     virtual void displayMatchEndScreen();
+    /// Puts an end screen up, until `ShowScorecard`.
+    void showEndScreen(NodePtr screen);
     /// The two-player overlays but for the one with this tag, and with a tag the score card too.
     void hideWaitingLayers(int exceptTag = kNoTag);
     void showWaitingLayers();

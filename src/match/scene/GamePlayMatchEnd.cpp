@@ -100,8 +100,7 @@ void GamePlay::leaveFinishedMatch()
 
 std::string GamePlay::getFullBatName()
 {
-    const BatType bat = PurchaseManager::sharedHelper().getSelectedBatType();
-    return std::string(bat == kBatDominator ? "DV Elite: " : "DV ") + batName(bat);
+    return fullBatName(PurchaseManager::sharedHelper().getSelectedBatType());
 }
 
 } // namespace doraven

@@ -3,10 +3,16 @@
 #include "core/GameState.h"
 #include "core/PurchaseManager.h"
 #include "core/SettingKeys.h"
+#include "core/Sounds.h"
 #include "engine/data/Settings.h"
+#include "engine/platform/Audio.h"
 #include "engine/ui/Menu.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+#include "match/overlays/BowlingBanner.h"
+#include "match/overlays/EndScreen.h"
+#include "match/overlays/MatchIntro.h"
+#include "match/overlays/ScoreCardLayer.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
 #include "match/scoring/TManager.h"
@@ -41,8 +47,7 @@ void GamePlay::displayMatchIntro()
     addBlurredBg();
     hideHud();
     m_game.matchIntroShown = true;
-    m_matchIntro = addChild(create<Layer>(), {.z = matchZ::kMatchIntro});
-    removeMatchIntro();
+    m_matchIntro = addChild(create<MatchIntro>(), {.z = matchZ::kMatchIntro});
 }
 
 void GamePlay::removeMatchIntro()
@@ -58,8 +63,7 @@ void GamePlay::overChange()
 {
     addBlurredBg();
     m_game.bowlingBannerShown = true;
-    m_bowlingBanner = addChild(create<Layer>(), {.z = matchZ::kBowlingBanner});
-    removeBowlingCard();
+    m_bowlingBanner = addChild(create<BowlingBanner>(), {.z = matchZ::kBowlingBanner});
 }
 
 void GamePlay::removeBowlingCard()
@@ -108,9 +112,17 @@ void GamePlay::continueAfterPowerOver()
 
 void GamePlay::displayMatchEndScreen()
 {
+    const Outcome outcome = Outcome::ofFinishedMatch();
+    playEffect(sound::kCheer);
+    reportOutcome(outcome);
+    showEndScreen(create<EndScreen>(outcome));
+}
+
+void GamePlay::showEndScreen(NodePtr screen)
+{
+    ++m_game.rating;
     addBlurredBg();
-    m_endScreen = addChild(create<Layer>(), {.z = matchZ::kEndScreen});
-    ShowScorecard();
+    m_endScreen = addChild(std::move(screen), {.z = matchZ::kEndScreen});
 }
 
 void GamePlay::ShowScorecard()
@@ -127,8 +139,7 @@ void GamePlay::displayScoreBoard()
         return;
     hideHud();
     hideWaitingLayers();
-    showScoreCard(create<Layer>(), matchZ::kScoreCard);
-    removeScoreCard();
+    showScoreCard(create<ScoreCardLayer>(), matchZ::kScoreCard);
 }
 
 void GamePlay::showScoreCard(NodePtr card, int z)

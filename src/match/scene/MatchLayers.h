@@ -24,6 +24,7 @@ inline constexpr int kExitScreen = 786;
 inline constexpr int kPauseMenu = 800;
 inline constexpr int kAfterMatchCard = 909;
 inline constexpr int kScoreCardOverPauseMenu = 1000;
+inline constexpr int kBannerOverlay = 1000;
 inline constexpr int kLoader = 1000;
 inline constexpr int kAchievement = 2000;
 inline constexpr int kActivityIndicator = 2500;

@@ -1,0 +1,83 @@
+#include "match/overlays/DVBatPurchaseLayer.h"
+
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/Notifications.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "core/Text.h"
+#include "engine/data/Settings.h"
+#include "layout/CaptionedButton.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+
+namespace doraven {
+namespace {
+
+BatType batIn(int slot)
+{
+    return kBatsBySlot[static_cast<size_t>(slot - 1)];
+}
+
+} // namespace
+
+DVBatPurchaseLayer::DVBatPurchaseLayer() : TileScreen(kScreenBatSelect, kScreenModeSelection, menuStates().batTilePage)
+{
+}
+
+void DVBatPurchaseLayer::onEnter()
+{
+    const Resolution& r = resolution();
+    if (!GameState::sharedGameState().matchRunning)
+        addMenuBackground(*this);
+    addChild(makePicture(r.PlayMenu_Academy_Title_2),
+             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kMenuFrameZ});
+    addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kTileListZ + 1});
+    addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kTileListZ + 2);
+
+    for (const BatType bat : kBatsBySlot)
+        addBatTile(batSlot(bat));
+    updateScreen();
+    addTileList();
+    observe(notification::kUpdateBatSelection, [this] { updateScreen(); });
+}
+
+void DVBatPurchaseLayer::addBatTile(int slot)
+{
+    const float fontSize = resolution().FONT_SIZE_2;
+    const TilePtr tile = addTile(slot, FormattedString("bat_%d.png", slot), FormattedString("bat_sel_%d.png", slot));
+    const Size size = tile->contentSize();
+    tile->addChild(makeOutlinedLabel(PurchaseManager::sharedHelper().getBatTitle(batName(batIn(slot))), fontSize),
+                   {.at = size.at(0.5f, 1)});
+    m_selectKeys.push_back(
+        tile->addChild(makeCaptionedButton(kRedButton, "SELECT", fontSize, {}), {.at = size.at(0.5f, 0.3f)}));
+}
+
+void DVBatPurchaseLayer::updateScreen()
+{
+    const std::string stored = settings().getString(setting::kSelectedBat);
+    for (size_t i = 0; i < kBatsBySlot.size(); ++i) {
+        const bool isSelected = stored == batName(kBatsBySlot[i]);
+        m_selectKeys[i]->setVisible(!isSelected);
+        if (isSelected)
+            rememberPage(batSlot(kBatsBySlot[i]));
+    }
+}
+
+void DVBatPurchaseLayer::setNextLayer(int tag)
+{
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Bowler Intro - Bat changed", "bat",
+                                                             toupper(fullBatName(batIn(tag))));
+    PurchaseManager::sharedHelper().updateBatSelection(tag);
+}
+
+void DVBatPurchaseLayer::goBack()
+{
+    if (!GameState::sharedGameState().matchRunning)
+        return TileScreen::goBack();
+    postNotification(notification::kEnableBowlingBanner);
+    postNotification(notification::kUpdateBatBowlingBanner);
+}
+
+} // namespace doraven

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/ui/MenuItem.h"
+#include "layout/MenuLayer.h"
+
+namespace doraven {
+
+class RadioMenu;
+
+/// Asks whether the coming over is to be a power over. It only arms one: the match uses it up when the over ends.
+class DVPowerOverToggleLayer : public MenuLayer {
+protected:
+    void onEnter() override;
+    void keyBackClicked() override { backButtonCallback(); }
+
+private:
+    void addAnswers(Node& panel);
+
+    void onButtonPressed();
+    static void offButtonPressed();
+    static void backButtonCallback();
+
+    std::shared_ptr<RadioMenu> m_answers;
+    MenuItemPtr noItem;
+};
+
+} // namespace doraven

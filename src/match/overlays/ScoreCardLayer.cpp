@@ -1,0 +1,146 @@
+#include "match/overlays/ScoreCardLayer.h"
+
+#include "core/GameState.h"
+#include "core/Text.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "match/overlays/ScoreCardFigures.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/TManager.h"
+
+namespace doraven {
+namespace {
+
+/// Places on the card, as fractions of its size. Its picture draws the rows and heads the columns to match.
+constexpr float kLeftMargin = 0.006053269f;
+constexpr float kNameRoom = 0.27f;
+constexpr float kStatusRight = 0.5992736f;
+constexpr float kStatusRoom = 0.31f;
+constexpr float kScoreGap = 0.10895884f;
+constexpr std::array kBattingColumns{0.6549637f, 0.720339f, 0.8038741f, 0.8595642f, 0.90375304f, 0.9564165f};
+constexpr std::array kBowlingColumns{0.46489105f, 0.5538741f, 0.6404358f, 0.720339f,
+                                     0.80508476f, 0.8825666f, 0.9479419f};
+
+constexpr float kBattingSideY = 0.98945516f;
+constexpr float kFirstBatsmanY = 0.9244288f;
+constexpr float kTotalsY = 0.3602812f;
+constexpr float kBowlingSideY = 0.27240774f;
+constexpr float kFirstBowlerY = 0.20913884f;
+constexpr float kRowHeight = 0.046133567f;
+
+/// The frame rises this many design points above the card's centre, to take in the batting side's name.
+constexpr float kFrameRise = 2;
+
+/// Writes one player's line on the card: in white, or in black on a bar while he is in action.
+class Row {
+public:
+    Row(Node& card, float y, bool highlighted) : m_card(card), m_y(y), m_colour(highlighted ? kBlack : kWhite)
+    {
+        if (highlighted)
+            card.addChild(create<Sprite>(Resolution::SCORECARD_HIGHLIGHT_BAR), {.at = card.contentSize().at(0.5f, y)});
+    }
+
+    /// A text that would be wider than `room` is set smaller.
+    void write(std::string_view text, float x, Point anchor, float room = 1) const
+    {
+        const Size size = m_card.contentSize();
+        const LabelPtr label = makeLabel(text, fontSizeToFit(text, resolution().FONT_SIZE_1, size.width * room));
+        label->setColour(m_colour);
+        m_card.addChild(label, {.at = size.at(x, m_y), .anchor = anchor});
+    }
+
+    void writeName(const Player& player) const { write(toupper(player.name), kLeftMargin, anchor::kLeft, kNameRoom); }
+
+    template <size_t Count>
+    void writeFigures(const std::array<std::string, Count>& figures, const std::array<float, Count>& columns) const
+    {
+        for (size_t i = 0; i < Count; ++i)
+            write(figures[i], columns[i], anchor::kCentre);
+    }
+
+private:
+    Node& m_card;
+    float m_y;
+    Colour m_colour;
+};
+
+LabelPtr addHeading(Node& card, std::string_view text, Point at)
+{
+    return card.addChild(makeShadowedLabel(text, resolution().FONT_SIZE_2), {.at = at, .anchor = anchor::kLeft});
+}
+
+void addBatting(Node& card, const Team& side)
+{
+    addHeading(card, side.name, card.contentSize().at(kLeftMargin, kBattingSideY));
+    for (size_t i = 0; i < Team::kPlayerCount; ++i) {
+        const Player& batsman = *side.players[i];
+        const BattingStats& innings = batsman.battingStats;
+        const Row row(card, kFirstBatsmanY - kRowHeight * static_cast<float>(i), innings.status == kNotOut);
+        row.writeName(batsman);
+        if (innings.status.empty())
+            continue;
+        row.write(innings.status, kStatusRight, anchor::kRight, kStatusRoom);
+        row.writeFigures(battingFigures(innings), kBattingColumns);
+    }
+}
+
+void addTotals(Node& card, const TManager& manager)
+{
+    const Size size = card.contentSize();
+    const LabelPtr overs = addHeading(
+        card, FormattedString("Over %d.%d (%d Overs)", manager.oversDone, manager.ballsInOver, manager.oversLimit),
+        size.at(kLeftMargin, kTotalsY));
+    addHeading(card, FormattedString("%d / %d", manager.runs, manager.wickets),
+               overs->position() + Point{overs->contentSize().width + size.width * kScoreGap, 0});
+}
+
+void addBowling(Node& card, const TManager& manager)
+{
+    const Team& side = *manager.bowlingTeam;
+    addHeading(card, side.name, card.contentSize().at(kLeftMargin, kBowlingSideY));
+    for (size_t slot = 0; slot < side.bowlers.size(); ++slot) {
+        const Player& bowler = *side.bowlers[slot];
+        const bool isCurrent = &bowler == manager.bowler.get() && manager.oversDone < manager.oversLimit;
+        const int ballsInOver = isCurrent ? manager.ballsInOver : 0;
+        const Row row(card, kFirstBowlerY - kRowHeight * static_cast<float>(slot), isCurrent);
+        row.writeName(bowler);
+        if (bowler.bowlingStats.overs > 0 || ballsInOver > 0)
+            row.writeFigures(bowlingFigures(bowler.bowlingStats, ballsInOver), kBowlingColumns);
+    }
+}
+
+} // namespace
+
+void ScoreCardLayer::onEnter()
+{
+    board();
+    continuebutton();
+}
+
+void ScoreCardLayer::board()
+{
+    const Resolution& r = resolution();
+    addChild(makePicture("scorecard_frame.png"), {.at = r.SCORECARD_HIGH_SCORES_SLOT + Point{0, r.scaled(kFrameRise)}});
+    const SpritePtr card = addChild(makePicture(r.SCORECARD_BACKGROUND), {.at = r.SCORECARD_HIGH_SCORES_SLOT});
+
+    const TManager& manager = TManager::sharedTManager();
+    addBatting(*card, *manager.battingTeam);
+    addTotals(*card, manager);
+    addBowling(*card, manager);
+}
+
+void ScoreCardLayer::continuebutton()
+{
+    const Resolution& r = resolution();
+    const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
+    button->setPosition(r.SCORECARD_CONTINUE_IMAGE);
+    addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR});
+}
+
+void ScoreCardLayer::continueMatch()
+{
+    playClick();
+    GameState::sharedGameState().currentGamePlay->removeScoreCard();
+}
+
+} // namespace doraven

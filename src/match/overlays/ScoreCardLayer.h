@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace doraven {
+
+/// The batting and bowling card of the innings, as it stands when the layer comes on stage.
+class ScoreCardLayer : public Layer {
+protected:
+    void onEnter() override;
+
+private:
+    void board();
+    void continuebutton();
+    static void continueMatch();
+};
+
+} // namespace doraven
