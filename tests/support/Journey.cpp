@@ -61,6 +61,16 @@ void Journey::start()
     settle();
 }
 
+void Journey::startAtPlayMenu(Caller caller)
+{
+    restart();
+    const auto isPastSplash = [] { return look::scene() != "DVSplashScreen"; };
+    await("the splash screen to go", isPastSplash, kTimeLimit, caller);
+    if (look::scene() == "FirstRunSplash")
+        tap(windowSize().centre(), caller);
+    waitForScene("PlayMenuLayer", kTimeLimit, caller);
+}
+
 void Journey::await(const std::string& what, const std::function<bool()>& condition, float seconds, Caller caller)
 {
     if (!happensWithin(seconds, [&] { return isSettled() && condition(); }))

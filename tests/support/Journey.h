@@ -13,6 +13,8 @@ class Journey : public HeadlessTest {
 public:
     /// Launches the game, and returns with its splash screen on stage.
     void start() override;
+    /// Starts the game, anew if it is running, and goes past the opening screens until the play menu takes input.
+    void startAtPlayMenu(Caller caller = Caller::current());
 
     /// Until the screen or match of that class is alone on stage, so that it takes input.
     void waitForScene(std::string_view className, float seconds = kTimeLimit, Caller caller = Caller::current());

@@ -60,7 +60,8 @@ void AchievementList::addRow(int index, const Achievement& achievement, bool ear
     const Resolution& r = resolution();
     const float y = kFirstRowY - kRowStep * static_cast<float>(index);
     const auto makeText = [&](const std::string& text, float size, float height) {
-        return makeLabel(text, r.scaled(size), Size{260, height} * r.SCALE_FACTOR, TextAlign::left);
+        const Size box = Size{260, height} * r.SCALE_FACTOR;
+        return create<Label>(text, TextStyle{r.FONT_TTF, r.scaled(size), box, TextAlign::left, VerticalAlign::centre});
     };
 
     m_list->addChild(makePicture(r.ACHIEVEMENT_TRAY), {.at = r.design(240, y)});

@@ -32,13 +32,13 @@ MenuLayout::MenuLayout(const Metrics& m)
     GAME_MENU_BUTTON_SCORELABEL_VALUE_X_OFFSET = m.inPicture(52);
 
     GAME_MENU_BEST_RUNS_FONT_SIZE = m.inPicture(14);
-    GAME_MENU_RUNS_FONT_SIZE = m.scaled(12);
+    GAME_MENU_RUNS_FONT_SIZE = m.inPicture(13);
     LOADER_SCALE_X = 1;
     LOADER_SCALE_Y = 1;
     WC_TITLE_OFFSET_X = 0;
     WC_TITLE_OFFSET_Y = m.scaled(-5.5f);
     GAME_MENU_STATS_SPRITE_X_OFFSET = 0;
-    GAME_MENU_VER_LABEL = m.design(240, 14);
+    GAME_MENU_VER_LABEL = m.design(240, 11);
 
     STATS_PAD_OFFSET_X = m.WINDOW_WIDTH * 0.2f - m.scaled(56);
     RR_LABEL_POSITION = {m.inPicture(51), m.inPicture(60)};

@@ -1,0 +1,151 @@
+#include "engine/render/DrawList.h"
+#include "layout/ClipLayer.h"
+#include "layout/ModifiedMenuItemLabel.h"
+#include "layout/RadioMenu.h"
+#include "layout/ScreenKit.h"
+#include "layout/Stroke.h"
+#include "support/LoadedGame.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven::test {
+namespace {
+
+constexpr Colour kBrick{178, 32, 23};
+
+class ToolkitTest : public LoadedGame {
+protected:
+    /// A white square of 20 points with its lower left at (100, 100), on black.
+    SpritePtr showSquare()
+    {
+        const auto paint = [](DrawList& list) { list.fill({}, {0, 0, 20, 20}, premultiply(kWhite, kOpaque)); };
+        return show(create<Layer>())->addChild(create<Sprite>(paintedFrame(20, 20, paint)), {.at = Point{110, 110}});
+    }
+
+    Colour colourAt(int x, int y)
+    {
+        const Image image = activity().screenshot().value();
+        const uint8_t* pixel = &image.pixels[((image.height - 1 - y) * image.width + x) * Image::kBytesPerPixel];
+        return {pixel[0], pixel[1], pixel[2]};
+    }
+};
+
+TEST_F(ToolkitTest, AnOutlineHasExactlyItsColourAllRound)
+{
+    addOutline(*showSquare(), 2, kBrick);
+    for (const auto& [x, y] : {std::pair{97, 110}, {122, 110}, {110, 97}, {110, 122}})
+        EXPECT_EQ(colourAt(x, y), kBrick) << x << ", " << y;
+    EXPECT_EQ(colourAt(110, 110), kWhite);
+    EXPECT_EQ(colourAt(95, 110), kBlack);
+}
+
+TEST_F(ToolkitTest, AShadowFallsToTheLowerRightAndStaysTranslucent)
+{
+    addDropshadow(*showSquare(), 2, kWhite);
+    EXPECT_THAT(colourAt(120, 105).red, testing::AllOf(testing::Gt(150), testing::Lt(220)));
+    EXPECT_GT(colourAt(110, 98).red, 100);
+    EXPECT_EQ(colourAt(98, 110), kBlack);
+    EXPECT_EQ(colourAt(110, 121), kBlack);
+}
+
+TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWas)
+{
+    struct Case {
+        Size screen;
+        float scale, growth;
+    };
+    for (const Case& each : {Case{{480, 320}, 1, 4}, {{800, 480}, 1, 8}, {{1024, 600}, 0.5f, 4}}) {
+        options.screen = each.screen;
+        restart();
+        const SpritePtr square = showSquare();
+        square->setScale(each.scale);
+        square->setColour(kBrick);
+        square->setOpacity(99);
+        square->setVisible(false);
+
+        addStrokePlusDropshadow(*square);
+        ASSERT_EQ(square->children().size(), 2u);
+        EXPECT_EQ(square->children().back()->tag(), kStrokeTag);
+        EXPECT_EQ(square->children().back()->boundingBox(),
+                  (Rect{-each.growth / 2, -each.growth / 2, 20 + each.growth, 20 + each.growth}));
+        EXPECT_EQ(square->colour(), kBrick);
+        EXPECT_EQ(square->opacity(), 99);
+        EXPECT_EQ(square->blend(), Blend::over);
+        EXPECT_FALSE(square->isVisible());
+    }
+}
+
+TEST_F(ToolkitTest, AClipLayerShowsItsChildrenOnlyInItsRectangle)
+{
+    auto clip = show(create<Layer>())->addChild(create<ClipLayer>(Rect{0, 0, 100, 50}), {.at = Point{10, 20}});
+    clip->addChild(create<ColourLayer>(kWhite), {.at = Point{-10, -20}});
+    EXPECT_EQ(colourAt(10, 20), kWhite);
+    EXPECT_EQ(colourAt(109, 69), kWhite);
+    EXPECT_EQ(colourAt(9, 20), kBlack);
+    EXPECT_EQ(colourAt(109, 70), kBlack);
+}
+
+TEST_F(ToolkitTest, ARadioMenuKeepsItsChoiceUntilAnotherIsReallyMade)
+{
+    constexpr float kA = 100, kB = 300, kC = 500, kNothing = 800;
+    struct Case {
+        float down, move, up;
+        TouchPhase end;
+        std::string chosen, activated;
+    };
+    const Case cases[] = {
+        {kB, kB, kB, TouchPhase::ended, "B", "B"},
+        {kB, kC, kC, TouchPhase::ended, "C", "C"},
+        {kB, kNothing, kNothing, TouchPhase::ended, "B", "B"},
+        {kB, kB, kC, TouchPhase::ended, "A", ""},
+        {kB, kB, kB, TouchPhase::cancelled, "A", ""},
+        {kA, kA, kA, TouchPhase::cancelled, "A", ""},
+        {kNothing, kB, kB, TouchPhase::ended, "A", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(&each - cases);
+        std::string activated;
+        auto menu = show(create<Layer>())->addChild(create<RadioMenu>(), {.at = Point{}});
+        for (const auto& [x, name] : {std::pair{kA, 'A'}, {kB, 'B'}, {kC, 'C'}})
+            menu->addChild(create<MenuItemLabel>(makeLabel("item", 20), [&, name = name] { activated += name; }),
+                           {.at = Point{x, 100}, .tag = name});
+        menu->choose(menu->items().front());
+
+        activity().touch(TouchPhase::began, {0, {each.down, 100}});
+        activity().touch(TouchPhase::moved, {0, {each.move, 100}});
+        activity().touch(each.end, {0, {each.up, 100}});
+
+        std::string chosen;
+        for (const MenuItemPtr& item : menu->items())
+            if (item->isSelected())
+                chosen += static_cast<char>(item->tag());
+        EXPECT_EQ(chosen, each.chosen);
+        EXPECT_EQ(activated, each.activated);
+    }
+}
+
+TEST_F(ToolkitTest, ATextButtonTakesItsPressedColourAndDoesNotGrow)
+{
+    const LabelPtr label = makeLabel("CREDITS", 20);
+    label->setColour(kPressedTint);
+    auto button = show(create<ModifiedMenuItemLabel>(label, nullptr));
+    button->setColorSelected(kBrick);
+
+    button->selected();
+    wait(0.5f);
+    EXPECT_EQ(label->colour(), kBrick);
+    EXPECT_EQ(label->scale(), 1);
+    button->unselected();
+    EXPECT_EQ(label->colour(), kPressedTint);
+}
+
+TEST_F(ToolkitTest, ATextIsShrunkOnlyAsFarAsItMustBe)
+{
+    EXPECT_EQ(fontSizeToFit("INDIA", 20, 200), 20);
+    const float width = makeLabel("SOUTH AFRICA", fontSizeToFit("SOUTH AFRICA", 40, 120))->contentSize().width;
+    EXPECT_LE(width, 120);
+    EXPECT_GT(width, 110);
+}
+
+} // namespace
+} // namespace doraven::test
