@@ -88,6 +88,7 @@ void expectDrawsFollowResults(const TournamentRecords& records)
 
 class Scheduling : public TournamentTest {
 protected:
+    static Chase anyChase() { return std::array{kWin, kWin, kLevel, kLoss, kLoss}[nextArc4random() % 5]; }
     static int groupMatches() { return pick(6, 8, 9); }
     static int boardOf(Stage stage) { return pick(std::array{19, 19, 22, 23}[stage], 28 + stage, 44 + stage); }
     static int endBoardOf(Stage stage) { return pick(26, 28 + stage, 44 + stage); }
@@ -95,28 +96,47 @@ protected:
 
 TEST_P(Scheduling, TheBooksBalanceOverManyTournaments)
 {
+    manager().chooseTeam(3);
+    const ScoreRule score = pick(worldCupScore, leagueScore, leagueScore);
     std::set<Stage> exits;
-    for (int seed = 0; seed < 48 && !HasFailure(); ++seed) {
+    for (int seed = 0; seed < 500 && !HasFailure(); ++seed) {
         SCOPED_TRACE(seed);
         seedRandomNumbers(seed);
-        begin(seed % static_cast<int>(tournament().teamChoices().size()));
-        int userMatches = 0;
-        for (; !records().isOver(); ++userMatches) {
-            ASSERT_TRUE(records().opponent());
-            ASSERT_EQ(screen(), boardOf(records().stage()));
-            const Chase chase = std::array{kWin, kWin, kLevel, kLoss, kLoss}[nextArc4random() % 5];
-            tournament().record(resultOfChase(records(), chase));
-            manager().checkNextMatch();
+        TournamentRecords played = records();
+        const std::vector<TeamRecord>& entrants = played.stages[kGroupStage].teams;
+        played.userTeam = entrants[seed % entrants.size()].name;
+        while (const FixtureRecord* fixture = played.nextFixture()) {
+            const StageRecords& stage = played.stages[played.stage()];
+            recordResult(played, played.opponent() ? resultOfChase(played, anyChase())
+                                                   : simulateMatch(played.stage(), *stage.team(fixture->id1),
+                                                                   *stage.team(fixture->id2), score));
         }
-
-        expectBooksBalance(records());
-        expectDrawsFollowResults(records());
-        EXPECT_EQ(records().userRecord()->played, userMatches);
-        EXPECT_EQ(records().userMatchesPlayed, pick(0, userMatches, userMatches));
-        EXPECT_EQ(screen(), endBoardOf(records().userStage()));
-        exits.insert(records().userStage());
+        expectBooksBalance(played);
+        expectDrawsFollowResults(played);
+        exits.insert(played.userStage());
     }
     EXPECT_THAT(exits, ElementsAreArray(kStages));
+}
+
+TEST_P(Scheduling, TheWalkStopsAtEachOfThePlayersMatchesOnItsBoard)
+{
+    begin();
+    std::set<Stage> stages;
+    int userMatches = 0;
+    for (; !records().isOver(); ++userMatches) {
+        ASSERT_TRUE(records().opponent());
+        EXPECT_EQ(screen(), boardOf(records().stage()));
+        stages.insert(records().stage());
+        play(GetParam() != kModeWorldCup && records().stage() == kPlayOffs ? kLoss : kWin);
+    }
+
+    EXPECT_THAT(stages, ElementsAreArray(kStages));
+    EXPECT_EQ(records().userRecord()->played, userMatches);
+    EXPECT_EQ(records().userMatchesPlayed, pick(0, 11, 12));
+    expectBooksBalance(records());
+    // A league's champion who lost Qualifier 1 has as many wins as one who lost nothing.
+    EXPECT_TRUE(records().userWon());
+    EXPECT_EQ(records().userIsUndefeated(), GetParam() == kModeWorldCup);
 }
 
 TEST_P(Scheduling, TheChampionGetsHisBoardAndHisTrophy)
@@ -213,16 +233,6 @@ TEST_P(Scheduling, ALevelKnockOutMatchIsThePlayers)
 INSTANTIATE_TEST_SUITE_P(, Scheduling, allTournaments(), tournamentName);
 
 using LeagueScheduling = TournamentTest;
-
-TEST_P(LeagueScheduling, AChampionWhoLostQualifierOneIsNotUndefeated)
-{
-    begin();
-    winUntil(kPlayOffs);
-    play(kLoss);
-    winUntil(kTournamentOver);
-    EXPECT_TRUE(records().userWon());
-    EXPECT_FALSE(records().userIsUndefeated());
-}
 
 TEST_P(LeagueScheduling, OnlyTheNinthIplTrophyEarnsTheAchievement)
 {

@@ -1,0 +1,92 @@
+#include "core/Team.h"
+#include "match/scene/GamePlay.h"
+#include "match/scoring/TManager.h"
+#include "match/scoring/UpsellCounters.h"
+#include "support/TestBatsman.h"
+#include "tournaments/TournamentTest.h"
+
+namespace doraven::test {
+namespace {
+
+using testing::_;
+using testing::FieldsAre;
+
+class TournamentMatch : public TournamentTest {
+protected:
+    static GameState& state() { return GameState::sharedGameState(); }
+
+    static void startChasing(int target)
+    {
+        state().targetScore = target;
+        ASSERT_TRUE(manager().startMatch());
+    }
+
+    /// The match is in the files, once, and nothing after it is.
+    void expectSavedAs(int won, int lost, int tie)
+    {
+        restart();
+        EXPECT_THAT(*records().userRecord(), FieldsAre(_, _, 1, won, lost, tie, _, _));
+    }
+
+    TestBatsman batsman{*this};
+};
+
+TEST_P(TournamentMatch, IsBetweenTheFixturesSidesAndAWinEndsItAtOnce)
+{
+    begin();
+    const std::string opponent = records().opponent()->name;
+    startChasing(11);
+    batsman.playInnings({kSix});
+
+    const TManager& match = TManager::sharedTManager();
+    EXPECT_EQ(match.battingTeam->name, records().userTeam);
+    EXPECT_EQ(match.bowlingTeam->name, opponent);
+    EXPECT_EQ(state().oversPerInnings, pick(5, 2, 2));
+    EXPECT_EQ(match.ballsInOver, 2);
+    EXPECT_TRUE(upsellCounters().matchWon);
+    EXPECT_EQ(state().careerGames, 1);
+    EXPECT_EQ(state().achievementFlags[ACH_WC_MATCH], GetParam() == kModeWorldCup);
+    EXPECT_EQ(state().achievementFlags[ACH_IPL_MATCH], GetParam() == kModeIPL);
+    expectSavedAs(1, 0, 0);
+}
+
+TEST_P(TournamentMatch, ALevelScoreIsATie)
+{
+    begin();
+    startChasing(pick(60, 24, 24));
+    batsman.playInnings({kTwo});
+    EXPECT_FALSE(upsellCounters().matchWon || upsellCounters().matchLost);
+    expectSavedAs(0, 0, 1);
+}
+
+TEST_P(TournamentMatch, ALostFinalLeadsToTheClosingScreen)
+{
+    begin();
+    winUntil(kFinal);
+    startChasing(12);
+    batsman.playInnings({kWicket});
+    EXPECT_TRUE(upsellCounters().matchLost);
+    EXPECT_EQ(records().stages[kFinal].fixtures[0].result, 12);
+
+    menuStates().currentScreen = kScreenPlayMenu;
+    batsman.leaveMatch();
+    EXPECT_TRUE(records().userLostIn(kFinal));
+    EXPECT_EQ(screen(), pick(26, 31, 47));
+}
+
+TEST_P(TournamentMatch, QuittingIsAForfeit)
+{
+    begin();
+    startChasing(30);
+    batsman.play(kFour);
+    GamePlay& match = *state().currentGamePlay;
+    match.pauseMenu();
+    match.quitPMenu();
+    match.quitPMenu();
+    expectSavedAs(0, 1, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TournamentMatch, allTournaments(), tournamentName);
+
+} // namespace
+} // namespace doraven::test
