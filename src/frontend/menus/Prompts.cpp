@@ -80,9 +80,15 @@ void rateItPressed()
     leavePrompt();
 }
 
+/// `textSize` is for a window 480 points wide.
 float sizeOnThisWindow(float textSize)
 {
     return windowSize().width * textSize / 480;
+}
+
+MenuItemPtr makeAnswer(std::string_view text, float textSize, MenuItem::Callback callback)
+{
+    return makeCaptionedButton(kLargeBlackButton, text, sizeOnThisWindow(textSize), std::move(callback));
 }
 
 } // namespace
@@ -93,11 +99,6 @@ void PromptLayer::addFrame()
     addMenuBackground(*this);
     panel = addChild(makePicture("menu_back.png"), {.at = windowSize().centre(), .z = kPanelZ});
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
-}
-
-MenuItemPtr PromptLayer::makeAnswer(std::string_view text, float textSize, MenuItem::Callback callback)
-{
-    return makeCaptionedButton(kLargeBlackButton, text, sizeOnThisWindow(textSize), std::move(callback));
 }
 
 void DVRatingLayer::onEnter()

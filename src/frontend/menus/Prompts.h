@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/ui/MenuItem.h"
 #include "layout/MenuLayer.h"
-
-#include <string_view>
 
 namespace doraven {
 
@@ -13,8 +10,6 @@ class PromptLayer : public MenuLayer {
 protected:
     /// The background, the title and the empty panel.
     void addFrame();
-    /// A button for the panel. `textSize` is for a window 480 points wide.
-    static MenuItemPtr makeAnswer(std::string_view text, float textSize, MenuItem::Callback callback);
 
     NodePtr panel;
 };
