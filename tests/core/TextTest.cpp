@@ -8,18 +8,18 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-TEST(Text, FormattingIsCutRatherThanOverrun)
+TEST(TextUtilities, FormattingIsCutRatherThanOverrun)
 {
     EXPECT_EQ(FormattedString("%s_%02d", "WDRating", 7), "WDRating_07");
     EXPECT_EQ(FormattedString("%s", std::string(2000, 'x').c_str()), std::string(1023, 'x'));
 }
 
-TEST(Text, OnlyAsciiLettersBecomeCapitals)
+TEST(TextUtilities, OnlyAsciiLettersBecomeCapitals)
 {
     EXPECT_EQ(toupper("az `{ 9-\xc3\xa9"), "AZ `{ 9-\xc3\xa9");
 }
 
-TEST(Text, SplittingKeepsOrDropsEmptyPieces)
+TEST(TextUtilities, SplittingKeepsOrDropsEmptyPieces)
 {
     EXPECT_THAT(split("a,,b,", ','), ElementsAre("a", "", "b"));
     EXPECT_THAT(split(",a", ','), ElementsAre("", "a"));
@@ -31,7 +31,7 @@ TEST(Text, SplittingKeepsOrDropsEmptyPieces)
     EXPECT_EQ(getPromoPngName("//"), "");
 }
 
-TEST(Text, ColoursSurviveBadTexts)
+TEST(TextUtilities, ColoursSurviveBadTexts)
 {
     EXPECT_EQ(convertToColorFromHEX("B22017"), (Colour{0xB2, 0x20, 0x17}));
     EXPECT_EQ(convertToColorFromHEX("#FFFFFF"), kBlack);
