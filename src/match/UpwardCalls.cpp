@@ -1,9 +1,12 @@
 /// The calls that a match makes into the parts of the game that are built on it.
 
 #include "core/GameState.h"
+#include "core/Notifications.h"
 #include "engine/scene/Director.h"
+#include "frontend/aftermatch/UpsellManager.h"
 #include "frontend/navigation/InterstitialLayer.h"
 #include "match/scene/GamePlay.h"
+#include "match/scene/MatchLayers.h"
 #include "match/scoring/TManager.h"
 #include "tournaments/TournamentManager.h"
 
@@ -11,7 +14,14 @@ namespace doraven {
 
 void GamePlay::showUpsell()
 {
-    continueFromUpsell();
+    const NodePtr card =
+        m_game.gameMode == kModeTwoPlayer ? nullptr : UpsellManager::sharedManager().getCurrentUpsellLayer();
+    if (!card)
+        return continueFromUpsell();
+    addBlurredBg();
+    hideHud();
+    addChild(card, {.z = matchZ::kAfterMatchCard});
+    postNotification(notification::kHidePracoSprite);
 }
 
 void GamePlay::continueFromUpsell()

@@ -14,7 +14,6 @@
 #include "engine/platform/Files.h"
 
 #include <algorithm>
-#include <limits>
 #include <set>
 
 namespace doraven {
@@ -46,18 +45,6 @@ const TeamRecord* findUnknownTeam(const TournamentRecords& records)
             return &team;
     }
     return nullptr;
-}
-
-/// Each whole number from `lowest` to `highest` is equally likely.
-int randomNumberInRange(int lowest, int highest)
-{
-    constexpr long kLargestDraw = std::numeric_limits<int32_t>::max();
-
-    const long count = highest - lowest + 1;
-    long draw = nextLrand48();
-    while (draw >= kLargestDraw - kLargestDraw % count)
-        draw = nextLrand48();
-    return lowest + static_cast<int>(draw % count);
 }
 
 /// Draws DOD sides that have no place in the league, the player's for certain, and adds them in the order of rank.

@@ -1,6 +1,7 @@
 #include "engine/platform/Entropy.h"
 
 #include <cstdlib>
+#include <limits>
 #include <random>
 
 namespace doraven {
@@ -14,6 +15,17 @@ std::function<std::time_t()> replacedClock;
 long nextLrand48()
 {
     return seededNumbers ? static_cast<long>((*seededNumbers)() >> 1) : lrand48();
+}
+
+int randomNumberInRange(int lowest, int highest)
+{
+    constexpr long kLargestDraw = std::numeric_limits<int32_t>::max();
+
+    const long count = highest - lowest + 1;
+    long draw = nextLrand48();
+    while (draw >= kLargestDraw - kLargestDraw % count)
+        draw = nextLrand48();
+    return lowest + static_cast<int>(draw % count);
 }
 
 uint32_t nextArc4random()

@@ -62,8 +62,11 @@ EndScreen::EndScreen(const Outcome& outcome)
     else
         addResult(resultImage(outcome.result()));
 
-    if (const std::string margin = outcome.margin(); !margin.empty())
-        addChild(makeShadowedLabel(margin, r.FONT_SIZE_2), {.at = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET}});
+    if (const std::string margin = outcome.margin(); !margin.empty()) {
+        const Point below = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET};
+        addChild(makePicture("result_margin.png"), {.at = below});
+        addChild(makeShadowedLabel(margin, r.FONT_SIZE_2), {.at = below});
+    }
 
     if (outcome.isWorthSharing() && DVHelper::sharedHelper().isSocialAvailable())
         addSharing(outcome);

@@ -1,0 +1,73 @@
+#include "frontend/aftermatch/UpsellManager.h"
+
+#include "core/GameState.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/PropertyList.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Entropy.h"
+#include "frontend/aftermatch/CardRules.h"
+#include "frontend/aftermatch/UpsellLayer.h"
+#include "frontend/promotions/PromoManager.h"
+#include "match/scoring/TManager.h"
+
+#include <algorithm>
+
+namespace doraven {
+namespace {
+
+constexpr const char* kSkillTestCard = "splash2";
+constexpr const char* kTrophyCard = "splash3";
+constexpr const char* kSiblingGame = "VELLOMARK";
+
+MatchSummary summaryOfMatch()
+{
+    const GameState& game = GameState::sharedGameState();
+    return {.mode = game.gameMode,
+            .overs = game.oversPerInnings,
+            .stars = game.lastMatchStars,
+            .remainingRuns = std::max(game.targetScore - TManager::sharedTManager().runs, 0),
+            .wonFinal = game.finalJustWon,
+            .counters = upsellCounters()};
+}
+
+bool isSiblingGameInstalled()
+{
+    return std::ranges::any_of(PromoManager::sharedManager().getMoreGamesList(), [](const MoreGamesEntry& game) {
+        return game.name == kSiblingGame && game.isInstalled();
+    });
+}
+
+} // namespace
+
+UpsellManager::UpsellManager() : m_cards(loadPropertyList("PGUpsellData.plist")) {}
+
+NodePtr UpsellManager::getCurrentUpsellLayer()
+{
+    const std::vector<std::string> keys = setPGUpsellLayer(summaryOfMatch());
+    const int last = static_cast<int>(keys.size()) - 1;
+    m_chosenKey = keys.empty() ? "" : keys[static_cast<size_t>(randomNumberInRange(0, last))];
+    const Value& card = getUpsellDictionaryForKey(m_chosenKey);
+    return card.size() == 0 ? nullptr : create<UpsellLayer>(m_chosenKey, card);
+}
+
+std::vector<std::string> UpsellManager::setPGUpsellLayer(const MatchSummary& match)
+{
+    if (earnsTrophy(match)) {
+        PurchaseManager::sharedHelper().awardPowerOversOnTrophy();
+        return {kTrophyCard};
+    }
+    if (!settings().getBool(setting::kIsSkillTestSplashShown)) {
+        settings().setBool(setting::kIsSkillTestSplashShown, true);
+        return {kSkillTestCard};
+    }
+
+    std::vector<std::string> keys;
+    for (const int tip : tipsFor(match))
+        keys.push_back("tip" + std::to_string(tip));
+    if (const auto promotion = promotionFor(match); promotion && !isSiblingGameInstalled())
+        keys.emplace_back(*promotion);
+    return keys;
+}
+
+} // namespace doraven
