@@ -11,6 +11,7 @@
 #include "match/scoring/TManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace doraven {
@@ -26,6 +27,13 @@ BowlerType getRandomBowlerStyle()
     constexpr std::array kStyles{kBowlerLegSpin, kBowlerFastInSwing, kBowlerFastOutSwing,
                                  kBowlerFast,    kBowlerMedium,      kBowlerOffSpin};
     return kStyles[nextArc4random() % kStyles.size()];
+}
+
+/// To a hundredth of a frame, so that rounding in the sum of the display's steps cannot decide a window.
+float timingAt(float cursor, int startFrame)
+{
+    constexpr float kDivisions = 100;
+    return std::round(std::max(cursor - static_cast<float>(startFrame), 0.0f) * kDivisions) / kDivisions;
 }
 
 } // namespace
@@ -135,7 +143,7 @@ void GamePlay::ballStart(float frames)
     const auto hasReached = [cursor](int frame) { return cursor >= static_cast<float>(frame); };
     m_delivery.deliveryClock = cursor;
     if (!m_delivery.tapped)
-        m_delivery.timingClock = std::max(cursor - static_cast<float>(m_game.timingStartFrame), 0.0f);
+        m_delivery.timingClock = timingAt(cursor, m_game.timingStartFrame);
 
     if (hasReached(m_game.timingBatFrame)) {
         ballMiss();

@@ -1,0 +1,152 @@
+#include "BareLoop.h"
+#include "BenchedGame.h"
+#include "Meters.h"
+#include "core/GameState.h"
+#include "engine/render/Renderer.h"
+#include "match/rigs/Ball.h"
+#include "match/scene/GamePlay.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace doraven::bench {
+namespace {
+
+constexpr int kFramesOfAnOver = 2000;
+
+/// A match whose first ball is about to be bowled, with all that it shows already drawn once.
+struct RunningMatch : BenchedGame {
+    RunningMatch()
+    {
+        startSlog();
+        while (playFrame() && delivery().phase != Delivery::Phase::runUp)
+            draw();
+    }
+
+    static const Delivery& delivery() { return GameState::sharedGameState().currentGamePlay->delivery(); }
+};
+
+void bareFrame(benchmark::State& state)
+{
+    const BareLoop loop;
+    for (auto _ : state)
+        loop.draw();
+}
+BENCHMARK(bareFrame)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+double secondsOfABareFrame()
+{
+    constexpr int kFrames = 300;
+    const BareLoop loop;
+    const double start = processorSeconds();
+    for (int frame = 0; frame < kFrames; ++frame)
+        loop.draw();
+    return (processorSeconds() - start) / kFrames;
+}
+
+/// Aim: at most 1.5 bare frames, and 40 draw calls while the field is in view.
+void matchFrame(benchmark::State& state)
+{
+    const double bare = secondsOfABareFrame();
+    RunningMatch match;
+    int drawCalls = 0;
+    const double start = processorSeconds();
+    for (auto _ : state) {
+        match.playFrame();
+        match.draw();
+        if (GameState::sharedGameState().canPauseMatch())
+            drawCalls = std::max(drawCalls, Renderer::sharedRenderer().drawCalls());
+    }
+    state.counters["bareFrames"] = (processorSeconds() - start) / static_cast<double>(state.iterations()) / bare;
+    state.counters["mostDrawCalls"] = drawCalls;
+}
+BENCHMARK(matchFrame)->Iterations(kFramesOfAnOver)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Aim: the only frames that allocate are those in which something starts or ends, such as a stroke or a sound.
+void flightAllocations(benchmark::State& state)
+{
+    RunningMatch match;
+    int flightFrames = 0;
+    int allocatingFrames = 0;
+    for (auto _ : state) {
+        const size_t before = allocationCount();
+        match.playFrame();
+        match.draw();
+        const Delivery::Phase phase = match.delivery().phase;
+        if (phase == Delivery::Phase::flight || phase == Delivery::Phase::shot) {
+            ++flightFrames;
+            allocatingFrames += allocationCount() != before;
+        }
+    }
+    state.counters["flightFrames"] = flightFrames;
+    state.counters["framesThatAllocate"] = allocatingFrames;
+}
+BENCHMARK(flightAllocations)->Iterations(kFramesOfAnOver)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Aim: at least 500 times real time, loading, overlays and saves included.
+void matchWithoutDrawing(benchmark::State& state)
+{
+    BenchedGame game;
+    double gameSeconds = 0;
+    for (auto _ : state) {
+        game.startSlog();
+        while (game.playFrame())
+            gameSeconds += HeadlessActivity::kFrameSeconds;
+    }
+    state.counters["timesRealTime"] = {gameSeconds, benchmark::Counter::kIsRate};
+}
+BENCHMARK(matchWithoutDrawing)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+/// Aim: at most 0.4 s from the tile's handler to the drawn intro.
+void tileToMatchIntro(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto game = std::make_unique<BenchedGame>();
+        game->draw();
+        state.ResumeTiming();
+
+        game->startSlog();
+        while (!GameState::sharedGameState().matchIntroShown) {
+            game->step();
+            game->draw();
+        }
+
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(tileToMatchIntro)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Aim: a peak of at most 200 MiB, and no growth once the first matches have filled the caches.
+void fiftyMatches(benchmark::State& state)
+{
+    constexpr int kWarmUpMatches = 5;
+    constexpr int kFramesBetweenPictures = 200;
+    resetPeakMemory();
+    BenchedGame game;
+    const auto playMatch = [&game] {
+        game.startSlog();
+        for (int frame = 0; game.playFrame(); ++frame) {
+            if (frame % kFramesBetweenPictures == 0)
+                game.draw();
+        }
+        game.draw();
+    };
+
+    for (int match = 0; match < kWarmUpMatches; ++match)
+        playMatch();
+    const double heap = heapMiB();
+    const double resident = residentMiB();
+    for (auto _ : state)
+        playMatch();
+    state.counters["peakMiB"] = peakResidentMiB();
+    state.counters["heapGrowthMiB"] = heapMiB() - heap;
+    state.counters["residentGrowthMiB"] = residentMiB() - resident;
+}
+BENCHMARK(fiftyMatches)->Iterations(50)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace doraven::bench

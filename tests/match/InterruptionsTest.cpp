@@ -1,0 +1,170 @@
+#include "core/NativeCallbacks.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Audio.h"
+#include "layout/Resolution.h"
+#include "match/MatchTest.h"
+#include "match/scoring/UpsellCounters.h"
+
+namespace doraven::test {
+namespace {
+
+/// A power over with every kind of ball in it, and a win in the next over.
+const std::vector<Shot> kShots{kSix, kNoShot, kWicket, kThree, {3.0f}, kFour, kTwo};
+constexpr int kTarget = 14;
+
+struct Played {
+    int deliveries = 0;
+    /// Those in which the game was not paused.
+    int frames = 0;
+};
+
+class Interruptions : public MatchTest {
+protected:
+    /// Plays the shots and leaves the match, with `interrupt` before every frame.
+    Played playThrough(const std::function<void()>& interrupt)
+    {
+        restart();
+        settings().setBool(setting::kIsPowerOverOn, true);
+        settings().setBool(setting::kPowerOverSplashOnUpdate, false);
+        const int games = game().careerGames;
+        const int balls = game().careerBallsFaced;
+        begin(chaseOf(kTarget));
+        bowlOnly("2132");
+
+        Played played;
+        for (bool wasInPlay = false; look::match(); ++played.frames) {
+            if (played.frames > 60 * 60)
+                abandonTest("The match is stuck.");
+            interrupt();
+            const std::optional<MatchView> match = look::match();
+            played.deliveries += match && match->ballInPlay && !wasInPlay;
+            wasInPlay = match && match->ballInPlay;
+            playFrame(match, played.deliveries);
+        }
+        EXPECT_EQ(played.deliveries, std::ssize(kShots));
+        EXPECT_EQ(game().careerBallsFaced - balls, std::ssize(kShots));
+        EXPECT_EQ(game().careerGames - games, 1);
+        EXPECT_EQ(manager().runs, kTarget + 1);
+        EXPECT_EQ(manager().wickets, 1);
+        return played;
+    }
+
+    void playFrame(const std::optional<MatchView>& match, int deliveries)
+    {
+        if (match && match->ballInPlay) {
+            const Shot shot = kShots.at(static_cast<size_t>(deliveries - 1));
+            if (shot.timing && match->timingClock >= *shot.timing)
+                return activity().tap(TestBatsman::placeFor(shot, *match));
+        }
+        if (!batsman.dismissOverlay())
+            waitFrames();
+    }
+
+    void resumeIfPaused()
+    {
+        if (!game().isPaused)
+            return;
+        waitFrames(8);
+        activity().pressKey(Key::back);
+        ASSERT_FALSE(game().isPaused);
+    }
+};
+
+TEST_F(Interruptions, APauseAtAnyMomentChangesNothing)
+{
+    const Played undisturbed = playThrough([] {});
+    const auto byKey = [this] {
+        activity().pressKey(Key::menu);
+        activity().pressKey(Key::menu);
+        resumeIfPaused();
+    };
+    const auto byBackground = [this] {
+        activity().setInBackground(true);
+        waitFrames(2);
+        activity().setInBackground(false);
+        resumeIfPaused();
+    };
+    EXPECT_EQ(playThrough(byKey).frames, undisturbed.frames);
+    EXPECT_EQ(playThrough(byBackground).frames, undisturbed.frames);
+}
+
+TEST_F(Interruptions, APauseRequestThatIsOvertakenDoesNotStopTheGame)
+{
+    // The request is only looked at in the next frame, in which the ball may end or an overlay come up.
+    playThrough([this] {
+        nativePauseGame();
+        if (game().isPaused)
+            waitFrames();
+        resumeIfPaused();
+    });
+}
+
+TEST_F(Interruptions, TheScoreCardOfThePauseMenuLeadsBackToIt)
+{
+    begin();
+    batsman.play(kWicket);
+    wait(1);
+    tap(Resolution::HUD_ASSET_RIGHT);
+    tap(Resolution::SCORECARD_BUTTON);
+    wait(3);
+    activity().pressKey(Key::back);
+    EXPECT_TRUE(game().scoreCardShown && !shows(Resolution::RESUME_BUTTON));
+
+    tap(Resolution::SCORECARD_CONT_BUTTON);
+    tap(Resolution::RESUME_BUTTON);
+    EXPECT_FALSE(happensWithin(1.2f, [] { return game().scoreCardShown; })) << "the runs picture stood still";
+    EXPECT_TRUE(happensWithin(0.2f, [] { return game().scoreCardShown; }));
+    EXPECT_EQ(batsman.play(kSix), 6);
+}
+
+TEST_F(Interruptions, RestartAndQuitLeaveNothingOfTheBallBehind)
+{
+    begin();
+    for (float moment = 0; moment < 4; moment += 0.45f) {
+        SCOPED_TRACE(moment);
+        for (const char* button : {Resolution::RESTART_BUTTON, Resolution::QUIT_BUTTON}) {
+            batsman.strike(kSix);
+            wait(moment);
+            activity().pressKey(Key::back);
+            tap(button);
+            if (button == std::string_view(Resolution::QUIT_BUTTON)) {
+                batsman.leaveMatch();
+                EXPECT_TRUE(upsellCounters().matchQuit);
+                EXPECT_TRUE(!game().currentGamePlay && !game().currentBatsman && !manager().gamePlay);
+                begin();
+            }
+            waitFrames();
+            EXPECT_EQ(batsman.play(kTwo), 2);
+            EXPECT_EQ(manager().runs, 2);
+            EXPECT_EQ(manager().ballsBowled(), 1);
+        }
+    }
+    EXPECT_EQ(game().careerGames, 0);
+}
+
+TEST_F(Interruptions, TheSoundComesBackHoweverShortThePause)
+{
+    const Audio& audio = Audio::sharedAudio();
+    begin();
+    batsman.play(kTwo);
+    activity().pressKey(Key::back);
+    waitFrames(3);
+    activity().pressKey(Key::back);
+    wait(1);
+    EXPECT_EQ(audio.effectsVolume(), 1);
+    EXPECT_NEAR(audio.backgroundMusicVolume(), 0.3f, 0.02f);
+
+    activity().pressKey(Key::back);
+    wait(1);
+    EXPECT_EQ(audio.effectsVolume() + audio.backgroundMusicVolume(), 0);
+    tap(Resolution::SOUND_ON_BUTTON);
+    EXPECT_TRUE(shows(Resolution::SOUND_OFF_BUTTON));
+    tap(Resolution::RESUME_BUTTON);
+    wait(1);
+    EXPECT_FALSE(game().isSound);
+    EXPECT_EQ(audio.effectsVolume() + audio.backgroundMusicVolume(), 0);
+}
+
+} // namespace
+} // namespace doraven::test

@@ -1,0 +1,175 @@
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "match/MatchTest.h"
+#include "match/academy/SMManager.h"
+#include "match/scoring/Career.h"
+#include "match/scoring/DVHUD.h"
+#include "match/scoring/ShotRules.h"
+#include "match/scoring/UpsellCounters.h"
+
+namespace doraven::test {
+namespace {
+
+/// The scorer alone, with its HUD on stage but no match.
+class Scorer : public MatchTest {
+protected:
+    void open(const MatchSetup& setup)
+    {
+        ASSERT_TRUE(prepareMatch(setup));
+        manager().displayHUD();
+        show(manager().hud);
+    }
+
+    static void count(const std::vector<int>& results)
+    {
+        for (const int result : results) {
+            if (manager().ballsInOver == 0)
+                manager().startOver();
+            manager().bowlCompleted(result);
+            manager().updateHud();
+        }
+    }
+
+    static Player& batsmanAt(size_t place) { return *manager().battingTeam->players[place]; }
+    static const BowlingStats& figuresOf(size_t slot) { return manager().bowlingTeam->bowlers[slot]->bowlingStats; }
+};
+
+TEST_F(Scorer, ThreesAndOversChangeTheStrikeAndWicketsBringInTheNextMan)
+{
+    open(kSlog);
+    count({4, 3});
+    EXPECT_EQ(&manager().striker(), &batsmanAt(1));
+    count({6, kOut});
+    EXPECT_EQ(&manager().striker(), &batsmanAt(2));
+    EXPECT_EQ(batsmanAt(2).battingStats.status, "not out");
+    EXPECT_EQ(batsmanAt(1).battingStats.fallOfWicket, 13);
+
+    // A three off the last ball changes the strike twice.
+    count({0, 3});
+    EXPECT_EQ(&manager().striker(), &batsmanAt(2));
+    EXPECT_EQ(&manager().getNonStriker(), &batsmanAt(0));
+    EXPECT_EQ(batsmanAt(0).battingStats.runs, 7);
+    EXPECT_EQ(batsmanAt(2).battingStats.balls, 2);
+
+    count(std::vector(9, kOut));
+    EXPECT_TRUE(manager().isInningsComplete());
+    EXPECT_EQ(figuresOf(1).maidens, 1);
+    EXPECT_EQ(figuresOf(1).wickets, 6);
+    EXPECT_EQ(figuresOf(0).maidens, 0);
+    EXPECT_EQ(upsellCounters().wickets, 10);
+    EXPECT_EQ(upsellCounters().ballsFaced, 15);
+}
+
+TEST_F(Scorer, LongMatchesFollowTheBowlingOrder)
+{
+    open(chaseOf(500));
+    for (const int slot : game().bowlingIndex) {
+        count(std::vector(kBallsPerOver, 0));
+        EXPECT_EQ(manager().bowler, manager().bowlingTeam->bowlers[static_cast<size_t>(slot)]);
+    }
+    EXPECT_TRUE(manager().isInningsComplete());
+}
+
+TEST_F(Scorer, TheHudAlternatesItsRates)
+{
+    open(chaseOf(120));
+    EXPECT_TRUE(shows("(" + manager().bowlingTeam->shortName + " 120)"));
+    count({0, 4, 0, 0, 2, 0, 4});
+    for (const std::string& text : {manager().battingTeam->shortName + "  10/0", std::string("OVERS  1.1    (20)")})
+        EXPECT_TRUE(shows(text)) << text;
+    EXPECT_TRUE(shows("CURRENT RR") && shows("8.6"));
+    count({0});
+    EXPECT_TRUE(shows("REQUIRED RR") && shows("5.9"));
+
+    open(chaseOf(800));
+    count({0, 0});
+    EXPECT_TRUE(shows("36.0+"));
+
+    open(kSlog);
+    count({6, 2});
+    EXPECT_TRUE(shows("PROJECTED") && shows("120"));
+}
+
+TEST_F(Scorer, AchievementsComeWithTheBallThatEarnsThem)
+{
+    const auto earned = [](AchievementIndex index) { return game().achievementFlags[index]; };
+    open(kSlog);
+    count({6, 6, 6, 6, 6});
+    EXPECT_TRUE(earned(ACH_SLOG_SIX));
+    EXPECT_FALSE(earned(ACH_WD_SIX) || earned(ACH_PERFECT_OVER));
+    count({6});
+    EXPECT_TRUE(earned(ACH_PERFECT_OVER));
+
+    manager().striker().battingStats.runs = 96;
+    count({2});
+    EXPECT_FALSE(earned(ACH_CENTURY));
+    count({2});
+    EXPECT_TRUE(earned(ACH_CENTURY) && earned(ACH_SLOG_CENTURY));
+    EXPECT_EQ(timesHeard("Sounds/cheer_2.ogg"), 1);
+}
+
+TEST_F(Scorer, ASkillTestCountsRunsOfBoundaries)
+{
+    SMManager& test = SMManager::sharedManager();
+    test.levelType = SkillLevelType::kSkillConsecutiveBoundaries;
+    test.currentLevel = 4;
+    game().isSkillTest = true;
+    open({kModeAcademy, "All Stars", "All Stars", 2});
+    count({6, 4, 2, 4, 6, 6, 4});
+    EXPECT_EQ(test.boundaryCount, 4);
+    EXPECT_EQ(test.sixCount, 2);
+    EXPECT_EQ(test.skillTotal, 32);
+    EXPECT_TRUE(shows("SKILL TEST 4"));
+}
+
+TEST_F(Scorer, AnUnknownSideStartsNoMatch)
+{
+    expectProblem("Atlantis");
+    EXPECT_FALSE(startMatch({kModeDuvIrezUzud, "Atlantis", "All Stars", 5}));
+}
+
+TEST_F(Scorer, TheCareerKeepsTheLastTenRates)
+{
+    open(kSlog);
+    game().tenAvgRunRate = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    count({4, 0});
+    addToCareer(manager());
+    EXPECT_EQ(game().tenAvgRunRate, (std::vector<float>{2, 3, 4, 5, 6, 7, 8, 9, 10, 12}));
+}
+
+TEST_F(Scorer, OnlyANewLevelOpensTheNext)
+{
+    struct Case {
+        int level, won, nextLevel, wonAfter, stars;
+    };
+    for (const Case& c : {Case{2, 2, 3, 3, 3}, {0, 3, 1, 3, 3}, {13, 13, 14, 14, 3}, {5, 14, 5, 14, 0}}) {
+        game().wdCurrentLevel = c.level;
+        game().worldLevel = c.won;
+        game().lastMatchStars = 0;
+        recordLevelWon({.runRate = 36});
+        EXPECT_EQ(game().wdCurrentLevel, c.nextLevel);
+        EXPECT_EQ(game().worldLevel, c.wonAfter);
+        EXPECT_EQ(game().lastMatchStars, c.stars);
+    }
+}
+
+TEST_F(Scorer, EveryThirdMatchMayBringAPrompt)
+{
+    std::vector<std::optional<MenuScreenId>> prompts;
+    for (int match = 0; match <= 4; ++match, countMatchForPrompts())
+        prompts.push_back(checkForRatingAndBonusLayer());
+    EXPECT_EQ(prompts, (decltype(prompts){{}, {}, {}, kScreenRating, {}}));
+
+    countMatchForPrompts();
+    settings().setInt(setting::kLastScreenShown, 999);
+    EXPECT_EQ(checkForRatingAndBonusLayer(), kScreenBonusFollow);
+    settings().setBool(setting::kAlreadyFollowed, true);
+    EXPECT_EQ(checkForRatingAndBonusLayer(), std::nullopt);
+    settings().setInt(setting::kLastScreenShown, 1000);
+    EXPECT_EQ(checkForRatingAndBonusLayer(), kScreenBonusLike);
+    settings().setInt(setting::kLikeCounter, 4);
+    EXPECT_EQ(checkForRatingAndBonusLayer(), std::nullopt);
+}
+
+} // namespace
+} // namespace doraven::test
