@@ -10,8 +10,8 @@ packages=(
     libcurl4-openssl-dev libfreetype-dev libjpeg-dev libjsoncpp-dev libplist-dev libpng-dev libtinyxml-dev
     # Drawing, also where there is no graphics card
     libegl-dev libegl-mesa0 libgl1-mesa-dri libgles-dev
-    # The desktop's window, sound and web links
-    libsdl2-dev libsdl2-mixer-dev xdg-utils
+    # The desktop's window and sound
+    libsdl2-dev libsdl2-mixer-dev
     # The content builder and its fonts
     libcairo2-dev libfontconfig-dev libglm-dev libpango1.0-dev librsvg2-dev libsndfile1-dev
     fonts-comic-neue fonts-league-spartan fonts-roboto-unhinted

@@ -34,6 +34,7 @@ protected:
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
         SDL_setenv("SDL_DISKAUDIOFILE", soundFile.c_str(), 1);
+        SDL_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
         // The disk driver announces itself at length.
         SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
         setLogSink([this](LogLevel level, const std::string& line) {

@@ -57,7 +57,7 @@ TEST(DesktopTest, MouseAndKeysLeadFromTheSplashToTheModesAndOutThroughTheQuitDia
 
     desktop.press("Escape");
     desktop.press("Return");
-    EXPECT_EQ(desktop.game().finish(), 0);
+    EXPECT_EQ(desktop.game().finish(), 0) << desktop.game().output();
     EXPECT_THAT(desktop.game().output(), Not(HasSubstr("warning")));
 }
 

@@ -44,8 +44,9 @@ VirtualDesktop::VirtualDesktop(const std::vector<std::string>& options, std::vec
 {
     std::vector<std::string> command{binaryFolder() + "/doraven", "--verbose", "--size", screenSize()};
     command.insert(command.end(), options.begin(), options.end());
-    environment.insert(environment.begin(), {m_display, "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy",
-                                             "XDG_DATA_HOME=" + m_folder / "data"});
+    // The game stays off the user's message bus; where there is none, libdbus leaks in its search for one.
+    environment.insert(environment.begin(), {m_display, "DBUS_SESSION_BUS_ADDRESS=disabled:", "SDL_VIDEODRIVER=x11",
+                                             "SDL_AUDIODRIVER=dummy", "XDG_DATA_HOME=" + m_folder / "data"});
     m_game.emplace(command, environment);
 }
 

@@ -42,7 +42,9 @@ struct Mixer::Sounds {
         const auto known = effects.find(path);
         if (known != effects.end())
             return known->second.get();
-        Mix_Chunk* chunk = checked(Mix_LoadWAV(path.c_str()), path);
+        // Left to the mixer, a file of an unknown format would stay open.
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> file(SDL_RWFromFile(path.c_str(), "rb"), SDL_RWclose);
+        Mix_Chunk* chunk = checked(Mix_LoadWAV_RW(file.get(), SDL_FALSE), path);
         effects.try_emplace(path, chunk, Mix_FreeChunk);
         return chunk;
     }
