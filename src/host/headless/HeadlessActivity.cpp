@@ -15,7 +15,7 @@
 
 namespace doraven {
 
-HeadlessActivity::HeadlessActivity(const HeadlessOptions& options) : LocalActivity(Device(options))
+HeadlessActivity::HeadlessActivity(const HeadlessOptions& options) : LocalActivity(options)
 {
     seedRandomNumbers(options.seed);
     setWallClock([this, start = options.startTime] { return start + m_frames / kFramesPerSecond; });
