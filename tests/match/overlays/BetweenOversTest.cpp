@@ -1,0 +1,191 @@
+#include "core/GameState.h"
+#include "core/Player.h"
+#include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "engine/scene/Layer.h"
+#include "layout/Resolution.h"
+#include "match/overlays/BowlingBanner.h"
+#include "match/scene/MatchSetup.h"
+#include "support/Journey.h"
+#include "support/TestBatsman.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven::test {
+namespace {
+
+using testing::Contains;
+using testing::IsSupersetOf;
+using testing::Not;
+
+constexpr const char* kBack = Resolution::IPhone_Back_Button;
+constexpr const char* kPowerOverMark = "iPad_PowerOver_indicator.png";
+
+/// The match intro, the bowling banner and the two choices that it leads to.
+class BetweenOvers : public Journey {
+protected:
+    /// From a new start of the game, with no power over armed.
+    void goToIntro(const MatchSetup& setup = {kModeDuvIrezUzud, "India", "All Stars", 5})
+    {
+        startAtPlayMenu();
+        settings().setBool(setting::kIsPowerOverOn, false);
+        ASSERT_TRUE(startMatch(setup));
+        waitFor("match_intro.png");
+    }
+
+    void goToBanner()
+    {
+        goToIntro();
+        tap(Resolution::IPhone_Play_Button);
+        waitFor("CHANGE");
+    }
+
+    bool isOnMiddlePage(std::string_view tile)
+    {
+        const std::optional<Rect> box = find(tile);
+        return box && box->contains(windowSize().centre());
+    }
+
+    static bool isArmed() { return settings().getBool(setting::kIsPowerOverOn); }
+
+    TestBatsman batsman{*this};
+};
+
+TEST(BowlerName, IsInFullWhereItFits)
+{
+    const auto nameOf = [](const char* first, const char* last) {
+        Player bowler;
+        bowler.name = "Short";
+        bowler.firstname = first;
+        bowler.lastname = last;
+        return BowlingBanner::nameOf(bowler);
+    };
+    EXPECT_EQ(nameOf(" ", "Mononym"), "Mononym");
+    EXPECT_EQ(nameOf("Twelve_chars", "Twelve_chars"), "Twelve_chars Twelve_chars");
+    EXPECT_EQ(nameOf("Twelve_chars", "Thirteen_char"), "Short");
+}
+
+TEST_F(BetweenOvers, TheIntroNamesTheSidesAndTheTaskAndWaitsForItsButton)
+{
+    goToIntro({kModeDuvIrezUzud, "New Zealand", "All Stars", 10});
+    EXPECT_THAT(texts(),
+                IsSupersetOf({"NEW ZEALAND", "ALL STARS", "runs as you can off 10 overs. Make every ball count!"}));
+    EXPECT_THAT(images(), IsSupersetOf({"Flags/New Zealand.png", "Flags/All Stars.png"}));
+
+    goToIntro({kModeIPL, "Pune", "Delhi", 2, 31});
+    EXPECT_THAT(texts(), Contains("You have 2 overs to chase Delhi's total of 31."));
+    EXPECT_THAT(images(), Not(Contains(testing::StartsWith("Flags/"))));
+
+    tap(windowSize().centre());
+    pressBack();
+    wait(5);
+    EXPECT_TRUE(shows("match_intro.png"));
+    EXPECT_FALSE(shows(Resolution::HUD_ASSET_LEFT));
+    tap(Resolution::IPhone_Play_Button);
+    waitFor("TAP TO CONTINUE");
+    EXPECT_TRUE(shows(Resolution::HUD_ASSET_LEFT));
+}
+
+TEST_F(BetweenOvers, EveryBatCanBeChosenAndTheLastOneOutlivesARestart)
+{
+    goToBanner();
+    EXPECT_TRUE(shows("Bat: DV Standard"));
+    for (const int slot : {2, 3, 5, 1, 4}) {
+        const std::string name = batName(kBatsBySlot[static_cast<size_t>(slot - 1)]);
+        const std::string tile = "bat_" + std::to_string(slot) + ".png";
+        tap("CHANGE");
+        EXPECT_FALSE(shows("TAP TO CONTINUE"));
+        chooseTile(tile);
+        wait(0.5f);
+        const Rect box = find(tile).value();
+        for (const ShownNode& node : look::nodes())
+            EXPECT_FALSE(node.name == "SELECT" && box.contains(node.rect.centre())) << name;
+        EXPECT_TRUE(shows("SELECT"));
+        tap(kBack);
+
+        EXPECT_TRUE(shows("Bat: DV " + name));
+        EXPECT_TRUE(shows("bat_" + std::to_string(slot - 1) + "_bowler_intro.png"));
+        const PurchaseManager& purchases = PurchaseManager::sharedHelper();
+        EXPECT_EQ(purchases.selectedBatPowerup, purchases.getBatPowerup(name));
+    }
+    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Bowler Intro - Bat changed", "bat", "DV ELITE: DOMINATOR"}),
+              1);
+
+    int improved = 0;
+    for (int ball = 0; ball < 18; ++ball)
+        improved += batsman.play(kFour) == 6;
+    EXPECT_GT(improved, 0);
+
+    goToBanner();
+    EXPECT_TRUE(shows("Bat: DV Elite"));
+    tap("CHANGE");
+    EXPECT_TRUE(isOnMiddlePage("bat_4.png"));
+}
+
+TEST_F(BetweenOvers, YesArmsAPowerOverNoDisarmsItAndBackLeavesItAlone)
+{
+    goToBanner();
+    const auto answer = [&](const char* button) {
+        tap("USE ONE");
+        tap(button);
+        EXPECT_TRUE(shows("You have 3 Power Overs"));
+        return isArmed();
+    };
+    EXPECT_FALSE(answer(kBack));
+    EXPECT_TRUE(answer("YES"));
+    EXPECT_TRUE(answer(kBack));
+    EXPECT_FALSE(answer("NO"));
+    EXPECT_TRUE(answer("YES"));
+    waitFrames();
+
+    startAtPlayMenu();
+    ASSERT_TRUE(startMatch({kModeDuvIrezUzud, "India", "All Stars", 5}));
+    settings().setBool(setting::kPowerOverSplashOnUpdate, true);
+    for (int ball = 0; ball < kBallsPerOver; ++ball) {
+        batsman.waitForBall();
+        EXPECT_TRUE(shows(kPowerOverMark));
+        batsman.play(kTwo);
+    }
+    tap(Resolution::SCORECARD_CONT_BUTTON);
+    waitFor("You have 2 Power Overs");
+    EXPECT_FALSE(shows(kPowerOverMark));
+}
+
+TEST_F(BetweenOvers, WithNoneLeftYesArmsNothingAndTheDialogStays)
+{
+    goToIntro();
+    settings().setInt(setting::kPowerOversCount, 0);
+    tap(Resolution::IPhone_Play_Button);
+    tap("GET SOME");
+    tap("YES");
+    EXPECT_FALSE(isArmed());
+    EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
+}
+
+TEST_F(BetweenOvers, NeitherChoiceLetsATapOrAKeyThroughToTheMatchInAnyProfile)
+{
+    for (const Size screen : kProfileScreens) {
+        options.screen = screen;
+        goToBanner();
+        for (const char* button : {"CHANGE", "USE ONE"}) {
+            tap(button);
+            tap(windowSize().at(0.8f, 0.1f));
+            tap(windowSize().at(0.1f, 0.9f));
+            pressMenu();
+            toBackground();
+            toForeground();
+            wait(2);
+            EXPECT_TRUE(shows(kBack));
+            pressBack();
+            wait(1);
+            EXPECT_TRUE(shows("TAP TO CONTINUE"));
+            EXPECT_FALSE(GameState::sharedGameState().isPaused);
+        }
+        tap(find("bowler_intro.png")->origin() + find("bowler_intro.png")->size().at(0.95f, 0.85f));
+        waitUntil([] { return look::match()->ballInPlay; });
+    }
+}
+
+} // namespace
+} // namespace doraven::test
