@@ -15,9 +15,6 @@
 namespace doraven {
 namespace {
 
-/// Keeps the title clear of the bat's name below it.
-constexpr float kTitleScale = 0.84f;
-
 BatType batIn(int slot)
 {
     return kBatsBySlot[static_cast<size_t>(slot - 1)];
@@ -34,10 +31,8 @@ void DVBatPurchaseLayer::onEnter()
     const Resolution& r = resolution();
     if (!GameState::sharedGameState().matchRunning)
         addMenuBackground(*this);
-    addChild(makePicture(r.PlayMenu_Academy_Title_2), {.at = r.at(0.504f, 0.95f),
-                                                       .anchor = anchor::kTop,
-                                                       .scale = r.ASSETS_SCALE_FACTOR * kTitleScale,
-                                                       .z = kMenuFrameZ});
+    addChild(makePicture(r.PlayMenu_Academy_Title_2),
+             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kMenuFrameZ});
     addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kTileListZ + 1});
     addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kTileListZ + 2);
 
