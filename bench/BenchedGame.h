@@ -29,6 +29,8 @@ public:
     explicit BenchedGame(Start start = pastSplash);
     ~BenchedGame();
 
+    HeadlessActivity& activity() { return *m_activity; }
+
     /// Runs one frame without drawing it.
     void step() { m_activity->runFrames(1); }
     /// Returns when the frame's pixels are finished.

@@ -3,12 +3,12 @@
 #include "Meters.h"
 #include "core/GameState.h"
 #include "engine/render/Renderer.h"
-#include "match/rigs/Ball.h"
 #include "match/scene/GamePlay.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace doraven::bench {
 namespace {
@@ -63,24 +63,36 @@ void matchFrame(benchmark::State& state)
 }
 BENCHMARK(matchFrame)->Iterations(kFramesOfAnOver)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-/// Aim: the only frames that allocate are those in which something starts or ends, such as a stroke or a sound.
+/// This changes whenever the batsman, a fielder or the umpire has something new to do.
+auto eventsOf(const Delivery& ball)
+{
+    return std::tuple{ball.phase,        ball.tapped,      ball.ballMissed, ball.ballDone,
+                      ball.pendingCatch, ball.pendingStop, ball.pendingJump};
+}
+
+/// Aim: none in an ordinary frame, which is one that starts no animation and no sound.
 void flightAllocations(benchmark::State& state)
 {
     RunningMatch match;
-    int flightFrames = 0;
-    int allocatingFrames = 0;
+    int ordinaryFrames = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
+        const auto events = eventsOf(match.delivery());
         const size_t before = allocationCount();
         match.playFrame();
         match.draw();
-        const Delivery::Phase phase = match.delivery().phase;
-        if (phase == Delivery::Phase::flight || phase == Delivery::Phase::shot) {
-            ++flightFrames;
-            allocatingFrames += allocationCount() != before;
+        const size_t made = allocationCount() - before;
+
+        const bool silent = match.activity().takeRecord().sounds.empty();
+        const Delivery& ball = match.delivery();
+        const bool flying = ball.phase == Delivery::Phase::flight || ball.phase == Delivery::Phase::shot;
+        if (flying && silent && !ball.ballDone && eventsOf(ball) == events) {
+            ++ordinaryFrames;
+            allocations += made;
         }
     }
-    state.counters["flightFrames"] = flightFrames;
-    state.counters["framesThatAllocate"] = allocatingFrames;
+    state.counters["ordinaryFrames"] = ordinaryFrames;
+    state.counters["allocations"] = static_cast<double>(allocations);
 }
 BENCHMARK(flightAllocations)->Iterations(kFramesOfAnOver)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

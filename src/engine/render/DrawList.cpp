@@ -19,6 +19,12 @@ Quad makeQuad(const Transform& transform, const Rect& box, const Rect& fractions
              {transform(Point{box.right(), box.top()}), {fractions.right(), upper}, tint}}};
 }
 
+bool overlap(const Rect& one, const Rect& other)
+{
+    const Rect common = one.intersection(other);
+    return common.width > 0 && common.height > 0;
+}
+
 bool hidesWhatIsBehind(const Material& material, const Quad& quad)
 {
     return material.texture && material.texture->isOpaque() && material.blend == Blend::over && !material.shader &&
@@ -48,6 +54,9 @@ void DrawList::add(const Material& material, const Quad& quad)
 
 void DrawList::add(const Material& material, const Transform& transform, const Rect& box, const Rect& source, Tint tint)
 {
+    // A picture that is left out here is not even loaded until it comes into view.
+    if (m_clip && !overlap(transform(box), *m_clip))
+        return;
     const Size size = material.texture->size();
     const Rect fractions{source.x / size.width, source.y / size.height, source.width / size.width,
                          source.height / size.height};
@@ -57,6 +66,12 @@ void DrawList::add(const Material& material, const Transform& transform, const R
 void DrawList::fill(const Transform& transform, const Rect& box, Tint tint)
 {
     add({kNoTexture}, makeQuad(transform, box, {}, tint));
+}
+
+void DrawList::reserve(size_t quadCount)
+{
+    m_quads.reserve(quadCount);
+    m_batches.reserve(quadCount);
 }
 
 void DrawList::clear()

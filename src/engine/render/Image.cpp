@@ -2,10 +2,10 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <jpeglib.h>
-#include <memory>
 
 namespace doraven {
 namespace {
@@ -31,28 +31,78 @@ void premultiplyAlpha(Image& image)
     }
 }
 
-/// Both readers decode the pixels only when they are given an image to fill.
-std::optional<ImageHeader> readPng(std::string_view bytes, Image* image)
-{
-    png_image png{};
-    png.version = PNG_IMAGE_VERSION;
-    const std::unique_ptr<png_image, decltype(&png_image_free)> owner(&png, png_image_free);
-    if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()) || !fits(png.width, png.height))
-        return std::nullopt;
-
-    const ImageHeader header{static_cast<int>(png.width), static_cast<int>(png.height),
-                             (png.format & PNG_FORMAT_FLAG_ALPHA) == 0};
-    if (image) {
-        *image = Image(header.width, header.height);
-        png.format = PNG_FORMAT_RGBA;
-        if (!png_image_finish_read(&png, nullptr, image->pixels.data(), 0, nullptr))
-            return std::nullopt;
-        premultiplyAlpha(*image);
+/// Both libraries report an error by a call that must not return, hence the jumps.
+class PngReader {
+public:
+    explicit PngReader(std::string_view bytes)
+        : m_unread(bytes), m_png(png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, giveUp, [](auto, auto) {})),
+          m_info(png_create_info_struct(m_png))
+    {
+        png_set_read_fn(m_png, this, supply);
+        // The chunks have checksums of their own.
+        png_set_option(m_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     }
-    return header;
-}
+    ~PngReader() { png_destroy_read_struct(&m_png, &m_info, nullptr); }
+    PngReader(const PngReader&) = delete;
+    PngReader& operator=(const PngReader&) = delete;
 
-/// The library reports an error by a call that must not return, hence the jump.
+    std::optional<ImageHeader> readHeader()
+    {
+        if (!m_info)
+            return std::nullopt;
+        if (setjmp(png_jmpbuf(m_png)) != 0)
+            return std::nullopt;
+        png_read_info(m_png, m_info);
+        const png_uint_32 width = png_get_image_width(m_png, m_info);
+        const png_uint_32 height = png_get_image_height(m_png, m_info);
+        if (!fits(width, height))
+            return std::nullopt;
+        const bool hasAlpha = (png_get_color_type(m_png, m_info) & PNG_COLOR_MASK_ALPHA) != 0 ||
+                              png_get_valid(m_png, m_info, PNG_INFO_tRNS) != 0;
+
+        png_set_expand(m_png);
+        png_set_scale_16(m_png);
+        png_set_gray_to_rgb(m_png);
+        png_set_add_alpha(m_png, 0xFF, PNG_FILLER_AFTER);
+        m_passes = png_set_interlace_handling(m_png);
+        png_read_update_info(m_png, m_info);
+        return ImageHeader{static_cast<int>(width), static_cast<int>(height), !hasAlpha};
+    }
+
+    /// An interlaced picture can only be read all at once.
+    bool isInterlaced() const { return m_passes > 1; }
+
+    /// Fills the image with the next rows.
+    bool readRows(Image& image)
+    {
+        if (setjmp(png_jmpbuf(m_png)) != 0)
+            return false;
+        for (int pass = 0; pass < m_passes; ++pass) {
+            for (int row = 0; row < image.height; ++row)
+                png_read_row(m_png, &image.pixels[static_cast<size_t>(row) * image.width * Image::kBytesPerPixel],
+                             nullptr);
+        }
+        premultiplyAlpha(image);
+        return true;
+    }
+
+private:
+    [[noreturn]] static void giveUp(png_structp png, png_const_charp /*message*/) { png_longjmp(png, 1); }
+
+    static void supply(png_structp png, png_bytep bytes, size_t count)
+    {
+        std::string_view& unread = static_cast<PngReader*>(png_get_io_ptr(png))->m_unread;
+        if (count > unread.size())
+            png_error(png, "cut short");
+        unread.remove_prefix(unread.copy(reinterpret_cast<char*>(bytes), count));
+    }
+
+    std::string_view m_unread;
+    png_structp m_png;
+    png_infop m_info;
+    int m_passes = 1;
+};
+
 class JpegReader {
 public:
     JpegReader()
@@ -70,6 +120,7 @@ public:
     JpegReader(const JpegReader&) = delete;
     JpegReader& operator=(const JpegReader&) = delete;
 
+    /// Decodes the pixels only when it is given an image to fill.
     std::optional<ImageHeader> read(std::string_view bytes, Image* image)
     {
         if (setjmp(m_escape) != 0)
@@ -110,11 +161,6 @@ private:
     std::jmp_buf m_escape{};
 };
 
-std::optional<ImageHeader> read(std::string_view bytes, Image* image)
-{
-    return isJpeg(bytes) ? JpegReader().read(bytes, image) : readPng(bytes, image);
-}
-
 } // namespace
 
 Image::Image(int columns, int rows)
@@ -124,15 +170,43 @@ Image::Image(int columns, int rows)
 
 std::optional<ImageHeader> readImageHeader(std::string_view bytes)
 {
-    return read(bytes, nullptr);
+    return isJpeg(bytes) ? JpegReader().read(bytes, nullptr) : PngReader(bytes).readHeader();
 }
 
 std::optional<Image> decodeImage(std::string_view bytes)
 {
-    Image image;
-    if (!read(bytes, &image))
+    std::optional<Image> image = Image();
+    if (isJpeg(bytes))
+        return JpegReader().read(bytes, &*image) ? std::move(image) : std::nullopt;
+    PngReader png(bytes);
+    const std::optional<ImageHeader> header = png.readHeader();
+    if (!header)
         return std::nullopt;
-    return image;
+    image.emplace(header->width, header->height);
+    return png.readRows(*image) ? std::move(image) : std::nullopt;
+}
+
+bool decodeImageInBands(std::string_view bytes, const BandSink& sink)
+{
+    constexpr int kBandHeight = 64;
+    PngReader png(bytes);
+    const std::optional<ImageHeader> header = png.readHeader();
+    if (!header || png.isInterlaced()) {
+        const std::optional<Image> whole = decodeImage(bytes);
+        if (whole)
+            sink({*whole, 0, whole->height});
+        return whole.has_value();
+    }
+
+    Image band;
+    for (int top = 0; top < header->height; top += kBandHeight) {
+        if (const int height = std::min(kBandHeight, header->height - top); height != band.height)
+            band = Image(header->width, height);
+        if (!png.readRows(band))
+            return false;
+        sink({band, top, header->height});
+    }
+    return true;
 }
 
 std::optional<std::vector<char>> encodePng(const Image& image)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,18 @@ std::optional<ImageHeader> readImageHeader(std::string_view bytes);
 
 /// Decodes a PNG or a JPEG. One that is damaged, cut short or too large gives nothing.
 std::optional<Image> decodeImage(std::string_view bytes);
+
+/// Whole rows of a picture, as many as `rows` holds.
+struct ImageBand {
+    const Image& rows;
+    int top;
+    int pictureHeight;
+};
+using BandSink = std::function<void(const ImageBand&)>;
+
+/// Decodes a picture from the top down, so that a large one never lies in memory as a whole. A failure may come after
+/// the first bands.
+[[nodiscard]] bool decodeImageInBands(std::string_view bytes, const BandSink& sink);
 
 /// Leaves the alpha out.
 std::optional<std::vector<char>> encodePng(const Image& image);

@@ -35,7 +35,8 @@ Texture whiteTexture()
             }};
 }
 
-GLuint createTexture(int width, int height, const void* pixels)
+/// Leaves it bound.
+GLuint createTexture()
 {
     GLuint name = 0;
     glGenTextures(1, &name);
@@ -44,8 +45,20 @@ GLuint createTexture(int width, int height, const void* pixels)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
     return name;
+}
+
+void setTextureSize(int width, int height)
+{
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
+
+void upload(const ImageBand& band)
+{
+    if (band.top == 0)
+        setTextureSize(band.rows.width, band.pictureHeight);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, band.top, band.rows.width, band.rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.rows.pixels.data());
 }
 
 void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box)
@@ -164,15 +177,18 @@ void Renderer::prepare(Texture& texture)
         return;
     if (const auto* list = std::get_if<DrawList>(&texture.m_recipe))
         return paint(texture, *list);
+    texture.m_storage = std::make_shared<Texture::Storage>(createTexture(), m_context);
+    if (const auto* stream = std::get_if<Texture::Stream>(&texture.m_recipe))
+        return (*stream)(upload);
     const Image image = std::get<Texture::Loader>(texture.m_recipe)();
-    const GLuint name = createTexture(image.width, image.height, image.pixels.data());
-    texture.m_storage = std::make_shared<Texture::Storage>(name, m_context);
+    upload({image, 0, image.height});
 }
 
 void Renderer::paint(Texture& texture, const DrawList& list)
 {
     prepareTexturesOf(list);
-    const GLuint name = createTexture(texture.width(), texture.height(), nullptr);
+    const GLuint name = createTexture();
+    setTextureSize(texture.width(), texture.height());
     texture.m_storage = std::make_shared<Texture::Storage>(name, m_context);
 
     GLint surface = 0;

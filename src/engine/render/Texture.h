@@ -14,8 +14,10 @@ namespace doraven {
 class Texture {
 public:
     using Loader = std::function<Image()>;
+    /// Hands the pixels over band by band. A band at the top starts the picture afresh.
+    using Stream = std::function<void(const BandSink&)>;
     /// Pixels that are loaded, or a render texture: a list that is painted onto transparency.
-    using Recipe = std::variant<Loader, DrawList>;
+    using Recipe = std::variant<Loader, Stream, DrawList>;
 
     Texture(int width, int height, Recipe recipe, bool opaque = false);
 

@@ -9,13 +9,14 @@
 namespace doraven {
 namespace {
 
-Image loadImage(const std::string& path)
+Texture::Stream streamOf(std::string path)
 {
-    std::optional<Image> image = decodeImage(files::read(path).value_or(""));
-    if (image)
-        return std::move(*image);
-    logWarning("damaged picture %s", path.c_str());
-    return {1, 1};
+    return [path = std::move(path)](const BandSink& sink) {
+        if (decodeImageInBands(files::read(path).value_or(""), sink))
+            return;
+        logWarning("damaged picture %s", path.c_str());
+        sink({Image(1, 1), 0, 1});
+    };
 }
 
 } // namespace
@@ -36,8 +37,7 @@ std::shared_ptr<Texture> TextureCache::addImage(std::string_view name)
         logWarning("%s picture %s", path.empty() ? "missing" : "damaged", std::string(name).c_str());
         return nullptr;
     }
-    auto texture = std::make_shared<Texture>(
-        header->width, header->height, [path] { return loadImage(path); }, header->opaque);
+    auto texture = std::make_shared<Texture>(header->width, header->height, streamOf(path), header->opaque);
     m_textures.emplace(name, texture);
     return texture;
 }

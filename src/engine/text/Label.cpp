@@ -35,9 +35,17 @@ void Label::typeset()
         setContentSize(size);
         return;
     }
+    // Drawing costs by the pixel, and most of a text's box may be empty.
+    const Rect ink = paragraph.inkBox();
     Texture::Loader paint = [paragraph = std::move(paragraph)] { return paragraph.paint(); };
-    setFrame(wholeFrame(
-        std::make_shared<Texture>(static_cast<int>(size.width), static_cast<int>(size.height), std::move(paint))));
+    setFrame(std::make_shared<SpriteFrame>(SpriteFrame{
+        .name = {},
+        .texture =
+            std::make_shared<Texture>(static_cast<int>(size.width), static_cast<int>(size.height), std::move(paint)),
+        .source = ink,
+        .offset = {ink.x, size.height - ink.top()},
+        .size = size,
+    }));
 }
 
 void Label::draw(DrawList& list, const Transform& toWorld) const

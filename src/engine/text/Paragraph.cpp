@@ -71,18 +71,43 @@ float Paragraph::textHeight() const
     return m_font->lineHeight() * m_style.size * static_cast<float>(m_lines.size());
 }
 
+Rect Paragraph::lineBox(size_t line) const
+{
+    const float width = widthOf(m_lines[line]);
+    const float height = m_font->lineHeight() * m_style.size;
+    const float firstTop = (m_size.height - textHeight()) * shareBefore(m_style.verticalAlign);
+    return {std::round((m_size.width - width) * shareBefore(m_style.align)),
+            firstTop + height * static_cast<float>(line), width, height};
+}
+
+Rect Paragraph::inkBox() const
+{
+    Point least = m_size.at(1, 1);
+    Point most;
+    for (size_t line = 0; line < m_lines.size(); ++line) {
+        if (m_lines[line].find_first_not_of(U' ') == std::u32string::npos)
+            continue;
+        const Rect box = lineBox(line);
+        least = {std::min(least.x, box.x), std::min(least.y, box.y)};
+        most = {std::max(most.x, box.right()), std::max(most.y, box.top())};
+    }
+    if (most.y <= least.y)
+        return {};
+    // Letters may reach a little beyond their line.
+    const float margin = std::ceil(m_style.size / 4) + 1;
+    const Rect box{std::floor(least.x) - margin, std::floor(least.y) - margin, std::ceil(most.x - least.x) + 2 * margin,
+                   std::ceil(most.y - least.y) + 2 * margin};
+    return box.intersection({0, 0, m_size.width, m_size.height});
+}
+
 Image Paragraph::paint() const
 {
     Image image(static_cast<int>(m_size.width), static_cast<int>(m_size.height));
-    if (!m_font)
-        return image;
-    float top = (m_size.height - textHeight()) * shareBefore(m_style.verticalAlign);
-    for (const std::u32string& line : m_lines) {
-        if (top > m_size.height)
+    for (size_t line = 0; line < m_lines.size(); ++line) {
+        const Rect box = lineBox(line);
+        if (box.y > m_size.height)
             break;
-        const float left = std::round((m_size.width - widthOf(line)) * shareBefore(m_style.align));
-        m_font->paint(line, m_style.size, {left, top + m_font->ascent() * m_style.size}, image);
-        top += m_font->lineHeight() * m_style.size;
+        m_font->paint(m_lines[line], m_style.size, box.origin() + Point{0, m_font->ascent() * m_style.size}, image);
     }
     return image;
 }

@@ -19,12 +19,15 @@ public:
 
     /// In whole points.
     Size size() const { return m_size; }
+    /// The part of that, from its top left, outside which nothing is painted; empty for a text of blanks.
+    Rect inkBox() const;
     Image paint() const;
 
 private:
     void wrap(std::u32string_view text);
     float widthOf(std::u32string_view line) const;
     float textHeight() const;
+    Rect lineBox(size_t line) const;
 
     TextStyle m_style;
     std::shared_ptr<Font> m_font;

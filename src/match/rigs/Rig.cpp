@@ -63,17 +63,32 @@ Rig::Rig(const std::vector<RigPart>& parts, std::string imagePath, const Table<P
     showFrame(kAtRest);
 }
 
+Rig::Pose Rig::poseOf(int frame) const
+{
+    Pose pose;
+    for (const Part& part : m_parts) {
+        const std::string name = FormattedString("%s%s%04d.png", part.prefix.c_str(), m_imagePath.c_str(), frame);
+        pose.push_back(SpriteFrameCache::sharedSpriteFrameCache().spriteFrame(name));
+    }
+    return pose;
+}
+
+void Rig::strike(const Pose& pose)
+{
+    for (size_t part = 0; part < m_parts.size(); ++part)
+        m_parts[part].sprite->setFrame(pose[part]);
+}
+
 void Rig::showFrame(int number)
 {
     stopAllActions();
-    for (const Part& part : m_parts)
-        part.sprite->setFrameNamed(FormattedString("%s%s%04d.png", part.prefix.c_str(), m_imagePath.c_str(), number));
+    strike(poseOf(number));
 }
 
 void Rig::play(std::string_view animation, int restoreFrame, float framePeriod)
 {
     playThen(
-        animation, [this, restoreFrame] { showFrame(restoreFrame); }, framePeriod);
+        animation, [this, pose = poseOf(restoreFrame)] { strike(pose); }, framePeriod);
 }
 
 void Rig::playThen(std::string_view animation, std::function<void()> whenDone, float framePeriod)

@@ -43,7 +43,12 @@ private:
         SpritePtr sprite;
         std::string prefix;
     };
+    /// A frame for each part.
+    using Pose = std::vector<SpriteFramePtr>;
     class Playback;
+
+    Pose poseOf(int frame) const;
+    void strike(const Pose& pose);
 
     std::vector<Part> m_parts;
     std::string m_imagePath;

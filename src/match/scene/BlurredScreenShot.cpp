@@ -36,11 +36,15 @@ const std::string verticalPassGaussianBlur_frag = gaussianBlur("0.0, 1.0");
 const Shader kHorizontalPass{horizontalPassGaussianBlur_frag.c_str()};
 const Shader kVerticalPass{verticalPassGaussianBlur_frag.c_str()};
 
-SpriteFramePtr paintCentred(const Node& node, Point offset = {})
+/// A blurred picture loses nothing at half the size, and is painted in a quarter of the time.
+constexpr float kShrink = 0.5f;
+
+/// Paints the node with its anchor at the picture's centre.
+SpriteFramePtr paintCentred(const Node& node, float scale)
 {
-    const Size window = windowSize();
-    const Transform toCentre = Transform::translation(window.centre() - offset - node.position());
-    return paintedFrame(static_cast<int>(window.width), static_cast<int>(window.height),
+    const Size size = windowSize() * kShrink;
+    const Transform toCentre{{scale, 0}, {0, scale}, size.centre() - node.position() * scale};
+    return paintedFrame(static_cast<int>(size.width), static_cast<int>(size.height),
                         [&](DrawList& list) { node.visit(list, toCentre); });
 }
 
@@ -48,15 +52,15 @@ SpriteFramePtr blurPass(SpriteFramePtr source, const Shader& shader)
 {
     Sprite sprite(std::move(source));
     sprite.setShader(&shader);
-    return paintCentred(sprite);
+    return paintCentred(sprite, 1);
 }
 
 } // namespace
 
-BlurredScreenShot::BlurredScreenShot(const Node& node, Point offset)
+BlurredScreenShot::BlurredScreenShot(const Node& node)
 {
-    const SpriteFramePtr smeared = blurPass(paintCentred(node, offset), kHorizontalPass);
-    setFrame(blurPass(smeared, kVerticalPass));
+    setFrame(blurPass(blurPass(paintCentred(node, kShrink), kHorizontalPass), kVerticalPass));
+    setScale(1 / kShrink);
 }
 
 } // namespace doraven
