@@ -18,6 +18,11 @@ TournamentManager& TournamentManager::forMode(GameMode mode)
     return DVWorldCupManager::sharedWCManager();
 }
 
+std::string TournamentManager::eventName(const char* action) const
+{
+    return std::string(m_tournament.format().name) + " - " + action;
+}
+
 void TournamentManager::chooseTeam(int choice)
 {
     const TournamentFormat& format = m_tournament.format();
@@ -28,7 +33,7 @@ void TournamentManager::chooseTeam(int choice)
     else if (format.mode == kModeWorldCup)
         state.wcTeam = choice;
 
-    FlurryHelper::sharedHelper().logFlurryEventWithParameter(std::string(format.name) + " - started", "team", team);
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter(eventName("started"), "team", team);
     m_tournament.start(team);
 }
 

@@ -31,6 +31,8 @@ public:
     const Tournament& tournament() const { return m_tournament; }
     const TournamentRecords& records() const { return m_tournament.records(); }
     MenuScreenId teamChoiceScreen() const { return m_rules.teamChoiceScreen; }
+    /// The name of one of its analytics events, such as "IPL - retired".
+    std::string eventName(const char* action) const;
 
     /// Starts and saves a new tournament with the team at this place of `Tournament::teamChoices`, and logs the
     /// "started" event. `checkNextMatch` comes next.

@@ -94,8 +94,9 @@ struct TournamentRecords {
     /// Empty until the final is played.
     std::string championName() const;
     bool userWon() const { return isOver() && championName() == userTeam; }
-    /// The tournament is over, and the player's ended in this stage without the trophy.
-    bool userLostIn(Stage lastStage) const { return isOver() && !userWon() && userStage() == lastStage; }
+    /// The tournament is over, and the player's ended in this stage: either way, or without the trophy.
+    bool userEndedIn(Stage lastStage) const { return isOver() && userStage() == lastStage; }
+    bool userLostIn(Stage lastStage) const { return userEndedIn(lastStage) && !userWon(); }
     /// The player's team has won every match that it has played.
     bool userIsUndefeated() const;
     bool finalWasTied() const { return isOver() && stages[kFinal].fixtures.front().isDraw; }

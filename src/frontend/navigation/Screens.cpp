@@ -16,6 +16,10 @@
 #include "frontend/startup/FirstRunSplash.h"
 #include "match/overlays/DVBatPurchaseLayer.h"
 #include "match/overlays/DVPowerOverToggleLayer.h"
+#include "tournaments/TeamChoiceScreen.h"
+#include "tournaments/league/LeagueScreens.h"
+#include "tournaments/worldcup/CupScreens.h"
+#include "tournaments/worldcup/TvScreens.h"
 
 #include <algorithm>
 
@@ -48,10 +52,29 @@ constexpr Factory kFactories[] = {
     {kScreenCredits, make<DVCreditScreen>},
     {kScreenDisclaimer, make<DVDisclaimerScreen>},
     {kScreenAchievementList, make<AchievementList>},
+    {kScreenWCBattingTeam, make<WCBattingTeamMenu>},
+    {kScreenWCLoading, make<DVWorldCupLoadingScreen>},
+    {kScreenWCGroups, make<DVWorldCupGroupsScreen>},
+    {kScreenWCMessage, make<DVWorldCupMessageScreen>},
+    {kScreenWCQuit, make<DVWorldCupQuitScreen>},
+    {kScreenWCQuarterFinal, make<DVWorldCupQuaterFinalScreen>},
+    {kScreenWCSemiFinal, make<DVWorldCupSemiFinalScreen>},
+    {kScreenWCFinal, make<DVWorldCupFinalScreen>},
+    {kScreenWCOver, make<DVWorldCupOverScreen>},
+    {kScreenIPLTeamSelection, make<IPLTeamSelection>},
+    {kScreenIPLGroup, make<IPLGroupScreen>},
+    {kScreenIPLSemiFinal, make<IPLSemiFinalScreen>},
+    {kScreenIPLPreFinal, make<IPLPreFinalScreen>},
+    {kScreenIPLFinal, make<IPLFinalScreen>},
     {kScreenBatSelect, make<DVBatPurchaseLayer>},
     {kScreenRating, make<DVRatingLayer>},
     {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
     {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},
+    {kScreenDODTeamSelection, make<DODTeamSelection>},
+    {kScreenDODGroup, make<DODGroupScreen>},
+    {kScreenDODSemiFinal, make<DODSemiFinalScreen>},
+    {kScreenDODPreFinal, make<DODPreFinalScreen>},
+    {kScreenDODFinal, make<DODFinalScreen>},
     {kScreenPowerOverToggle, make<DVPowerOverToggleLayer>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
     {kScreenMoreGames, make<MoreGamesScreen>},

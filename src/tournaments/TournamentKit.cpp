@@ -1,0 +1,44 @@
+#include "tournaments/TournamentKit.h"
+
+#include "core/FlurryHelper.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "tournaments/TournamentManager.h"
+
+namespace doraven {
+
+void resumeLaterPressed(TournamentManager& manager)
+{
+    manager.resumeLater();
+    clickThroughTo(kScreenModeSelection);
+}
+
+void quitPressed(TournamentManager& manager)
+{
+    manager.resetData();
+    FlurryHelper::sharedHelper().logFlurryEvent(manager.eventName("retired"));
+    clickThroughTo(manager.teamChoiceScreen());
+}
+
+std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager)
+{
+    const Resolution& r = resolution();
+    auto menu = makeMenu({
+        makeButton(r.WORLDCUP_TV_LEAVE_BUTTON, r.WORLDCUP_TV_LEAVE_BUTTON_PRESSED,
+                   [&manager] { resumeLaterPressed(manager); }),
+        makeButton(r.WORLDCUP_TV_RETIRE_BUTTON, r.WORLDCUP_TV_RETIRE_BUTTON_PRESSED,
+                   [&manager] { quitPressed(manager); }),
+    });
+    menu->setPosition(r.centre());
+    menu->alignItemsVertically();
+    return menu;
+}
+
+void playNextMatch(const TournamentManager& manager)
+{
+    playClick();
+    manager.calcTargetScore();
+    manager.startMatch();
+}
+
+} // namespace doraven

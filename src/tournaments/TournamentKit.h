@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/ui/Menu.h"
+
+/// What the screens of all three tournaments have in common.
+namespace doraven {
+
+class TournamentManager;
+
+/// The colour of the player's team on every board.
+inline constexpr Colour kUserTeamColour{255, 255, 0};
+
+/// The part of a picture that these fractions of its width and height mark out.
+constexpr Rect partOf(const Rect& picture, const Rect& fractions)
+{
+    const Point corner = picture.origin() + picture.size().at(fractions.x, fractions.y);
+    return {corner.x, corner.y, picture.width * fractions.width, picture.height * fractions.height};
+}
+
+/// These two click and lead away from the tournament: to the mode selection, keeping it for later, or to the team
+/// choice, giving it up.
+void resumeLaterPressed(TournamentManager& manager);
+void quitPressed(TournamentManager& manager);
+
+/// The buttons for those two, one above the other at the window's centre.
+std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager);
+
+/// Clicks, and starts the player's next match at a new target.
+void playNextMatch(const TournamentManager& manager);
+
+} // namespace doraven

@@ -1,0 +1,168 @@
+#include "tournaments/league/BoardWriter.h"
+
+#include "core/Text.h"
+#include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
+#include "tournaments/TournamentKit.h"
+#include "tournaments/league/LeagueBoard.h"
+
+namespace doraven {
+namespace {
+
+constexpr char kNextMatch[] = "NEXT MATCH";
+
+/// A text undoes the scale of its slate, so that it is as large and as sharp on every board.
+Placement placementOn(const Node& slate, const BoardPlan::Spot& spot)
+{
+    return {.at = spot.at, .anchor = spot.anchor, .scale = 1 / slate.scale(), .z = LeagueBoard::kTextZ};
+}
+
+} // namespace
+
+BoardWriter::BoardWriter(LeagueBoard& board, const TournamentRecords& records)
+    : m_slate(board.slate()), m_plan(board.plan()), m_records(records),
+      m_leftSize(resolution().SCORECARD_LEFTSCREEN_TEXTSIZE), m_rightSize(resolution().SCORECARD_RIGHTSCREEN_TEXTSIZE),
+      m_nextSize(resolution().NEXTMATCH_TEXTSIZE)
+{
+}
+
+void BoardWriter::showNextMatch()
+{
+    switch (m_records.stage()) {
+    case kGroupStage:
+        showGroupScoreCard();
+        write(m_plan.nextMatch, m_nextSize, kNextMatch);
+        write(m_plan.groupOpponent, m_rightSize, versusOpponent());
+        break;
+    case kPlayOffs:
+        return showSemiFinalResults();
+    case kPreliminaryFinal:
+        return showPreFinalResults();
+    case kFinal:
+        return showFinalResults();
+    case kTournamentOver:
+        break;
+    }
+}
+
+void BoardWriter::showOutcome()
+{
+    if (m_records.userStage() == kGroupStage)
+        showFailureToQualify();
+    else if (m_records.userStage() == kFinal)
+        showFinalOutcome();
+    else
+        writeUserKnockedOut(m_plan.knockedOut);
+}
+
+void BoardWriter::showGroupScoreCard()
+{
+    writeLines(m_plan.headings, m_leftSize, {"Standings", "Plyd", "Pts"});
+
+    // The matches that were played before the player's first stay hidden until he has played too.
+    const bool hasBegun = m_records.userRecord()->played > 0;
+    BoardPlan::Lines<3> row = m_plan.firstRow;
+    for (const TeamRecord& team : m_records.standings()) {
+        const TeamRecord shown = hasBegun ? team : TeamRecord{};
+        writeLines(row, m_leftSize, {team.name, std::to_string(shown.played), std::to_string(shown.points)},
+                   colourOf(team));
+        for (BoardPlan::Spot& cell : row)
+            cell.at.y -= m_plan.rowStep;
+    }
+}
+
+void BoardWriter::showSemiFinalResults()
+{
+    const std::vector<TeamRecord>& teams = m_records.stages[kPlayOffs].teams;
+    writeFixture(m_plan.playOffs[0], "Qualifier 1", teams[0], teams[1]);
+    writeFixture(m_plan.playOffs[1], "Eliminator", teams[2], teams[3]);
+    write(m_plan.nextMatch, m_nextSize, kNextMatch);
+    write(m_plan.playOffOpponent, m_rightSize, versusOpponent());
+}
+
+void BoardWriter::showPreFinalResults()
+{
+    const std::vector<FixtureRecord>& playOffs = m_records.stages[kPlayOffs].fixtures;
+    write(m_plan.finalist, m_leftSize, FormattedString(m_plan.finalistFormat, playOffs[0].winnerName.c_str()));
+    writeLoser(m_plan.eliminated, playOffs[1]);
+    m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_slate, m_plan.nextMatch));
+    writeLines(m_plan.preFinalMatch, m_rightSize, {"Qualifier 2", versusOpponent()});
+}
+
+void BoardWriter::showFinalResults()
+{
+    writeLoser(m_plan.preFinalLoser, m_records.stages[kPreliminaryFinal].fixtures.front());
+    writeLines(m_plan.finalMatch, m_rightSize, {"Final", m_records.userTeam, "vs", m_records.opponent()->name});
+}
+
+void BoardWriter::showFailureToQualify()
+{
+    showGroupScoreCard();
+    writeAboutUser(m_plan.failedToQualify, {"failed", "to", "qualify"});
+}
+
+void BoardWriter::showFinalOutcome()
+{
+    const FixtureRecord& final = m_records.stages[kFinal].fixtures.front();
+    if (m_records.userWon())
+        writeLines(m_plan.congratulations, m_leftSize,
+                   {"Congratulations", final.winnerName + " has defeated", final.loserName});
+    else
+        writeUserKnockedOut(m_plan.beatenFinalist);
+    writeLines(m_plan.champions, m_rightSize, {final.winnerName, "are", "Champions!"});
+}
+
+void BoardWriter::writeFixture(const BoardPlan::Fixture& spots, const char* title, const TeamRecord& team1,
+                               const TeamRecord& team2)
+{
+    const auto after = [this](const LabelPtr& word) {
+        return BoardPlan::Spot{{word->boundingBox().right() + m_plan.wordGap, word->position().y}, word->anchorPoint()};
+    };
+    write(spots.title, m_leftSize, title);
+    const LabelPtr first = write(spots.team1, m_leftSize, team1.name, colourOf(team1));
+    const LabelPtr versus = write(after(first), m_leftSize, "vs");
+    write(spots.team2.value_or(after(versus)), m_leftSize, team2.name, colourOf(team2));
+}
+
+void BoardWriter::writeLoser(const BoardPlan::Lines<2>& spots, const FixtureRecord& match)
+{
+    writeLines(spots, m_leftSize, {match.loserName + " have been", "knocked out"});
+}
+
+void BoardWriter::writeUserKnockedOut(const BoardPlan::Lines<4>& spots)
+{
+    writeAboutUser(spots, {"have been", "knocked", "out!"});
+}
+
+void BoardWriter::writeAboutUser(const BoardPlan::Lines<4>& spots, const std::array<std::string, 3>& lines)
+{
+    write(spots[0], m_rightSize, m_records.userTeam);
+    writeLines<3>({spots[1], spots[2], spots[3]}, m_nextSize, lines);
+}
+
+template <size_t count>
+void BoardWriter::writeLines(const BoardPlan::Lines<count>& spots, float size,
+                             const std::array<std::string, count>& lines, Colour colour)
+{
+    for (size_t line = 0; line < count; ++line)
+        write(spots[line], size, lines[line], colour);
+}
+
+LabelPtr BoardWriter::write(const BoardPlan::Spot& spot, float size, std::string_view text, Colour colour)
+{
+    auto label = m_slate.addChild(makeShadowedLabel(text, size, {}, TextAlign::left), placementOn(m_slate, spot));
+    label->setColour(colour);
+    return label;
+}
+
+Colour BoardWriter::colourOf(const TeamRecord& team) const
+{
+    return team.name == m_records.userTeam ? kUserTeamColour : kWhite;
+}
+
+std::string BoardWriter::versusOpponent() const
+{
+    return "vs " + m_records.opponent()->name;
+}
+
+} // namespace doraven

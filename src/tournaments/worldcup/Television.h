@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/tournament/TournamentRecords.h"
+#include "engine/scene/Node.h"
+
+/// The World Cup's television, and what it shows. All of it stands at its place in the window.
+namespace doraven::tv {
+
+/// Answers with the band in which the news runs.
+Rect addTelevision(Node& screen);
+
+/// The table of the player's pool. Until he has played, it shows nothing but the teams.
+void showGroupResults(Node& screen, const TournamentRecords& records);
+/// Of the quarter-finals or the semi-finals, once all of them are played.
+void showKnockOutResults(Node& screen, const TournamentRecords& records, Stage stage);
+void showFinalResult(Node& screen, const TournamentRecords& records);
+
+/// The results of one of the first three stages, which run through the band from right to left, over and over.
+NodePtr makeTicker(const Rect& band, const TournamentRecords& records, Stage stage);
+
+} // namespace doraven::tv
