@@ -123,21 +123,13 @@ public:
     bool isMultiplayer = false;
     bool isBatting = false;
     bool isBowling = false;
-    MultiplayerState kMPState = kMPSStart;
     gameNetwork peerServerClient = gameNetwork::server;
     std::string ownTeamName;
     std::string opponentTeamName;
-    std::string ownPlayerName;
-    std::string opponentPlayerName;
-    bool peerShowingScoreCard = false;
-    bool secondInningsReceived = false;
     float shotTiming = 0;
     ShotSide shotDirection = ShotSide::none;
     int shotVariant = 0;
     DeliveryCode currentBowl;
-    int firstInningsOvers = 0;
-    int firstInningsBalls = 0;
-    int firstInningsWickets = 0;
 
     /// The stored progress.
     int careerSixes = 0;

@@ -22,22 +22,6 @@ constexpr bool isTournament(GameMode mode)
     return mode == kModeWorldCup || mode == kModeIPL || mode == kModeDOD;
 }
 
-enum MultiplayerState : uint8_t {
-    kMPSStart,
-    kMPSBallSelected,
-    kMPSPlaying,
-    kMPSBowlCodeSent,
-    kMPSSelectedBallReceived,
-    kMPSBatsmanAnimationReceived,
-    kMPSPeerShowingScoreCard,
-    kMPSWaitingScoreCard,
-    kMPSResumeFromScoreCard,
-    kMPSNewInnings,
-    kMPSSecondInningsAck,
-    kMPSPeerPaused,
-    kMPSGameResumed,
-};
-
 /// The role of a device in a two-player match. The server bats first.
 enum class gameNetwork : uint8_t { server, client };
 

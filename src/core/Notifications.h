@@ -17,10 +17,6 @@ inline constexpr char kUpdateBatBowlingBanner[] = "UpdateBatBowlingBanner";
 inline constexpr char kUpdateBatSelection[] = "UpdateBatSelection";
 inline constexpr char kHidePracoSprite[] = "hidePracoSprite";
 
-inline constexpr char kConnectionSuccessful[] = "ConnectionSuccessful";
-inline constexpr char kDisconnection[] = "disConnection";
-inline constexpr char kMultiplayerLoop[] = "MultiplayerLoop";
-inline constexpr char kStartMultiplayerLoop[] = "StartMultiplayerLoop";
 inline constexpr char kGameplayStartMP[] = "gameplayStartMP";
 
 } // namespace notification

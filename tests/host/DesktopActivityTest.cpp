@@ -11,6 +11,7 @@
 #include "host/desktop/Window.h"
 #include "match/scene/GamePlay.h"
 #include "match/scene/MatchSetup.h"
+#include "match/twoplayer/MultiplayerHelper.h"
 #include "support/Folders.h"
 #include "support/FreePort.h"
 
@@ -197,7 +198,7 @@ TEST_F(DesktopActivityTest, TheArrowKeysAreTheThumbsOnlyWhileABallIsBowled)
 TEST_F(DesktopActivityTest, LosingTheFocusPausesAMatchUnlessASecondPlayerIsLinked)
 {
     ASSERT_NO_FATAL_FAILURE(bowl());
-    callActivity(method::kConnectDevice);
+    MultiplayerHelper::sharedHelper().connectToDevice();
     const Socket peer = Socket::connectTo(place.front());
     for (int frames = 0; frames < 5; ++frames)
         frame();
@@ -205,7 +206,7 @@ TEST_F(DesktopActivityTest, LosingTheFocusPausesAMatchUnlessASecondPlayerIsLinke
     tellWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_FALSE(GameState::sharedGameState().isPaused);
 
-    callActivity(method::kDisconnectBT);
+    MultiplayerHelper::sharedHelper().disconnectAndTryAgain();
     tellWindow(SDL_WINDOWEVENT_FOCUS_LOST);
     EXPECT_TRUE(GameState::sharedGameState().isPaused);
 }

@@ -14,6 +14,8 @@
 #include "frontend/promotions/MoreGamesScreen.h"
 #include "frontend/startup/DVSplashScreen.h"
 #include "frontend/startup/FirstRunSplash.h"
+#include "frontend/twoplayer/MultiplayerScreen.h"
+#include "frontend/twoplayer/MultiplayerTeamSelectionMenu.h"
 #include "match/overlays/DVBatPurchaseLayer.h"
 #include "match/overlays/DVPowerOverToggleLayer.h"
 #include "tournaments/TeamChoiceScreen.h"
@@ -67,6 +69,8 @@ constexpr Factory kFactories[] = {
     {kScreenIPLPreFinal, make<IPLPreFinalScreen>},
     {kScreenIPLFinal, make<IPLFinalScreen>},
     {kScreenBatSelect, make<DVBatPurchaseLayer>},
+    {kScreenMultiplayerTeamSelection, make<MultiplayerTeamSelectionMenu>},
+    {kScreenMultiplayer, make<MultiplayerScreen>},
     {kScreenRating, make<DVRatingLayer>},
     {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
     {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},

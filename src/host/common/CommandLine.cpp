@@ -1,7 +1,7 @@
 #include "host/common/CommandLine.h"
 
+#include "engine/base/Parsing.h"
 #include "host/common/Device.h"
-#include "host/common/Parsing.h"
 
 #include <algorithm>
 #include <cstdio>

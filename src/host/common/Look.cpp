@@ -7,6 +7,7 @@
 #include "layout/MenuStates.h"
 #include "match/scene/GamePlay.h"
 #include "match/scoring/TManager.h"
+#include "match/twoplayer/TwoPlayerMatch.h"
 
 #include <cxxabi.h>
 
@@ -20,6 +21,9 @@ namespace {
 
 std::string className(const Node& node)
 {
+    // Scripts know a match between two players by the name of any other.
+    if (dynamic_cast<const TwoPlayerMatch*>(&node))
+        return "GamePlay";
     const std::unique_ptr<char, decltype(&std::free)> name(
         abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
     const std::string_view qualified = name ? name.get() : "";

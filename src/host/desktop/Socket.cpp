@@ -1,6 +1,6 @@
 #include "host/desktop/Socket.h"
 
-#include "host/common/Parsing.h"
+#include "engine/base/Parsing.h"
 
 #include <netdb.h>
 #include <netinet/in.h>

@@ -1,9 +1,9 @@
 #include "host/headless/Driver.h"
 
+#include "engine/base/Parsing.h"
 #include "engine/scene/Director.h"
 #include "frontend/HostCallbacks.h"
 #include "host/common/Look.h"
-#include "host/common/Parsing.h"
 #include "host/headless/HeadlessActivity.h"
 
 #include <json/value.h>

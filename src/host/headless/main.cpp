@@ -1,5 +1,5 @@
+#include "engine/base/Parsing.h"
 #include "host/common/CommandLine.h"
-#include "host/common/Parsing.h"
 #include "host/headless/Driver.h"
 #include "host/headless/HeadlessActivity.h"
 

@@ -73,7 +73,6 @@ void GamePlay::onExit()
     m_game.isMultiplayer = false;
     m_game.isBatting = false;
     m_game.isBowling = false;
-    m_game.peerShowingScoreCard = false;
 
     m_game.currentGamePlay = nullptr;
     m_game.currentBatsman = nullptr;

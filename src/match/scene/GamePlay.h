@@ -84,6 +84,8 @@ protected:
     virtual void gameLoop();
     /// True once for each setting of the state.
     bool takeStateChange();
+    /// Sets a state that the caller is acting on already.
+    void enterState(GamePlayState state) { m_state = state; }
     void resetScoresAndWickets();
     void startNewOver();
     /// Counts the ball, unless that has been done, and shows its result.
@@ -103,6 +105,7 @@ protected:
     /// A score panel, which pauses the match when it is tapped.
     std::shared_ptr<MenuItemSprite> makeHudPanel(std::string_view image);
     void enablePauseButtons(bool enabled);
+    void setHudVisible(bool visible);
     void changeStadium();
     /// These three show the present striker, non-striker and bowler on the field.
     virtual void changeBatsmanBowlingHand();
@@ -149,9 +152,6 @@ protected:
     virtual void displayMatchEndScreen();
     /// Puts an end screen up, until `ShowScorecard`.
     void showEndScreen(NodePtr screen);
-    /// The two-player overlays but for the one with this tag, and with a tag the score card too.
-    void hideWaitingLayers(int exceptTag = kNoTag);
-    void showWaitingLayers();
 
     /// GamePlayPause.cpp
     void keyBackClicked() override;
@@ -159,6 +159,9 @@ protected:
     /// The pause menu's fourth button, if it is to have one.
     virtual MenuItemPtr makePauseModeButton();
     virtual void resumePMenu();
+    /// Everything that lies behind the pause menu stands still between these two.
+    void pauseAllSelectors();
+    void resumeAllSelectors();
     /// Replaces the scene with a new one of its kind.
     virtual void restartGame();
 
@@ -183,6 +186,7 @@ protected:
     std::shared_ptr<MenuItemSprite> m_pauseButtonRight;
     NodePtr m_scoreCard;
     NodePtr m_endScreen;
+    std::shared_ptr<PauseMenu> m_pauseMenu;
 
 private:
     /// GamePlay.cpp
@@ -193,7 +197,6 @@ private:
     /// GamePlaySetup.cpp
     void loadAnimAssets();
     void setupStadium();
-    void setHudVisible(bool visible);
     void powerOverIndicator();
 
     /// GamePlayDelivery.cpp
@@ -240,15 +243,13 @@ private:
     void POSplashTapped();
     void continueAfterPowerOver();
     void continueAfterScoreCard();
-    /// Takes the blurred background away, unless a two-player overlay still needs it, and brings the HUD back.
+    /// Takes the blurred background away and brings the HUD back.
     void uncoverField();
 
     /// GamePlayPause.cpp
     void restartPMenu();
     void soundPMenu();
     void logQuit() const;
-    void pauseAllSelectors();
-    void resumeAllSelectors();
 
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();
@@ -280,7 +281,6 @@ private:
     NodePtr m_matchIntro;
     NodePtr m_bowlingBanner;
     NodePtr m_powerOverSplash;
-    std::shared_ptr<PauseMenu> m_pauseMenu;
 };
 
 } // namespace doraven

@@ -22,9 +22,6 @@
 namespace doraven {
 namespace {
 
-constexpr std::array kWaitingLayerTags{kTagWaitingForUmpire, kTagWaitingForBowler, kTagOpponentPaused,
-                                       kTagBallSelection};
-
 /// The pause between the bowler's introduction and his run-up.
 constexpr float kAfterBannerSeconds = 0.5f;
 
@@ -138,7 +135,6 @@ void GamePlay::displayScoreBoard()
     if (m_scoreCard || m_leaving)
         return;
     hideHud();
-    hideWaitingLayers();
     showScoreCard(create<ScoreCardLayer>(), matchZ::kScoreCard);
 }
 
@@ -181,31 +177,9 @@ void GamePlay::continueAfterScoreCard()
 
 void GamePlay::uncoverField()
 {
-    if (!childByTag(kTagWaitingForUmpire) && !childByTag(kTagWaitingForBowler))
-        removeBlurredBg();
+    removeBlurredBg();
     showHud();
-    showWaitingLayers();
     enablePauseButtons(true);
-}
-
-void GamePlay::hideWaitingLayers(int exceptTag)
-{
-    for (const int tag : kWaitingLayerTags) {
-        if (Node* layer = tag == exceptTag ? nullptr : childByTag(tag))
-            layer->setVisible(false);
-    }
-    if (m_scoreCard && exceptTag != kNoTag)
-        m_scoreCard->setVisible(false);
-}
-
-void GamePlay::showWaitingLayers()
-{
-    for (const int tag : kWaitingLayerTags) {
-        if (Node* layer = childByTag(tag))
-            layer->setVisible(true);
-    }
-    if (m_scoreCard)
-        m_scoreCard->setVisible(true);
 }
 
 } // namespace doraven

@@ -69,7 +69,6 @@ void GamePlay::pauseMenu()
     addBlurredBg();
     if (m_game.gameMode != kModeAcademy)
         hideHud();
-    hideWaitingLayers();
     fadeOutSound();
 }
 
@@ -82,7 +81,6 @@ MenuItemPtr GamePlay::makePauseModeButton()
     });
 }
 
-/// Everything that lies behind the pause menu stands still.
 void GamePlay::pauseAllSelectors()
 {
     setPaused(*this, true);
@@ -141,8 +139,6 @@ void GamePlay::quitPMenu()
     playClick();
     forfeitTournamentMatch();
     logQuit();
-    if (m_game.gameMode == kModeTwoPlayer)
-        m_game.mpMatchFinished = true;
 
     enablePauseButtons(false);
     if (m_pauseMenu)

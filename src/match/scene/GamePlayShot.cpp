@@ -19,8 +19,6 @@
 namespace doraven {
 namespace {
 
-constexpr uint32_t kShotVariants = 3;
-
 /// The frames of a shot at which the ball reaches the keeper, breaks the stumps, or has rolled back onto them.
 constexpr float kKeeperFrame = 2;
 constexpr float kBowledFrame = 3;

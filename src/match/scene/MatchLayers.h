@@ -28,14 +28,9 @@ inline constexpr int kBannerOverlay = 1000;
 inline constexpr int kLoader = 1000;
 inline constexpr int kAchievement = 2000;
 inline constexpr int kActivityIndicator = 2500;
+inline constexpr int kBallSelection = 3000;
+inline constexpr int kWaitingLayer = 3001;
 inline constexpr int kPowerOverSplash = std::numeric_limits<int>::max();
 } // namespace matchZ
-
-/// The overlays of a two-player match. Each tag is also the overlay's z-order.
-inline constexpr int kTagWaitingForBowler = 2147483643;
-inline constexpr int kTagBallSelection = 2147483644;
-inline constexpr int kTagInningsEnd = 2147483645;
-inline constexpr int kTagOpponentPaused = 2147483646;
-inline constexpr int kTagWaitingForUmpire = 2147483647;
 
 } // namespace doraven

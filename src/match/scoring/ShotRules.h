@@ -15,6 +15,9 @@ inline constexpr int kOut = -1;
 /// What the timing clock reads when the ball reaches the bat, at every pace.
 inline constexpr float kBallAtBat = 21;
 
+/// A stroke has this many paths for each of its results.
+inline constexpr int kShotVariants = 3;
+
 /// Three frames of a delivery's path.
 struct DeliveryTiming {
     /// The timing clock runs from here.

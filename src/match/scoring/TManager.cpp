@@ -130,6 +130,12 @@ void TManager::resetInnings()
     bowler = bowlingTeam->bowlers.front();
 }
 
+void TManager::changeInnings()
+{
+    std::swap(battingTeam, bowlingTeam);
+    std::swap(game().battingKitColours, game().bowlingKitColours);
+}
+
 void TManager::displayHUD()
 {
     hud = create<DVHUD>(*this);

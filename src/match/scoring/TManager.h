@@ -50,6 +50,8 @@ public:
     void setAcademyBowler();
     /// Clears the score and the records of both sides, and sends the openers in.
     void resetInnings();
+    /// The sides change places, and kits, for a second innings. `resetInnings` must follow.
+    void changeInnings();
 
     /// Makes a new HUD, which the scene then adds to itself.
     void displayHUD();

@@ -1,0 +1,204 @@
+#include "match/twoplayer/MultiplayerHelper.h"
+
+#include "core/ActivityMethods.h"
+#include "core/GameState.h"
+#include "core/Notifications.h"
+#include "engine/actions/Scheduler.h"
+#include "engine/scene/Director.h"
+#include "layout/MenuStates.h"
+#include "match/scene/MatchSetup.h"
+#include "match/twoplayer/TwoPlayerMatch.h"
+
+#include <utility>
+
+namespace doraven {
+namespace {
+
+constexpr std::string_view kOpeningTimer = "linkOpening";
+constexpr std::string_view kAnswerTimer = "linkAnswer";
+constexpr std::string_view kLeavingTimer = "linkLeaving";
+constexpr float kTickSeconds = 0.1f;
+
+/// So much of a refused message is shown in its warning.
+constexpr int kQuotedLength = 80;
+
+GameState& game()
+{
+    return GameState::sharedGameState();
+}
+
+void returnToTeamChoice()
+{
+    menuStates().currentScreen = kScreenMultiplayerTeamSelection;
+    Scheduler::sharedScheduler().scheduleOnce(
+        kLeavingTimer, [] { menuStates().changeLayer(); }, kTickSeconds);
+}
+
+} // namespace
+
+void MultiplayerHelper_android::connectDevice()
+{
+    callActivity(method::kConnectDevice);
+}
+
+void MultiplayerHelper_android::sendMessage(const std::string& text)
+{
+    logInfo("MultiplayerHelper_android::sendMessage (%s)", text.c_str());
+    callActivity(method::kSendMessage, {text});
+}
+
+void MultiplayerHelper_android::disconnectBT()
+{
+    callActivity(method::kDisconnectBT);
+}
+
+void MultiplayerHelper::connectToDevice()
+{
+    *this = {};
+    m_open = true;
+    game().peerServerClient = gameNetwork::server;
+    game().mpMatchFinished = false;
+    connectDevice();
+}
+
+void MultiplayerHelper::send(const Message& message) const
+{
+    if (m_open)
+        sendMessage(formatMessage(message));
+}
+
+void MultiplayerHelper::connectedToPeer(std::string_view peerType)
+{
+    // A device that is found after the lobby has given up must not be left waiting.
+    if (!m_open)
+        return disconnectBT();
+    if (hasMatch())
+        return;
+
+    logInfo("In CONNECTED TO PEER METHOD");
+    if (peerType == "server" || peerType == "client")
+        game().peerServerClient = peerType == "server" ? gameNetwork::server : gameNetwork::client;
+    if (game().peerServerClient == gameNetwork::client)
+        return logInfo("----DEVICE IS CLIENT----");
+    logInfo("----DEVICE IS SERVER. CALL GAME LOOP----");
+    tickShortly(kOpeningTimer);
+}
+
+void MultiplayerHelper::tickShortly(std::string_view timer)
+{
+    Scheduler::sharedScheduler().scheduleOnce(
+        timer, [this] { gameLoopMultiplayer(); }, kTickSeconds);
+}
+
+void MultiplayerHelper::gameLoopMultiplayer()
+{
+    if (!std::exchange(m_gameStartSent, true))
+        send({kGameStart});
+    else if (!std::exchange(m_teamSent, true))
+        send({kTeamSelected, formatTeam(game().ownTeamName)});
+}
+
+void MultiplayerHelper::messageReceived(const std::string& text)
+{
+    const std::optional<Message> message = parseMessage(text);
+    if (!message || !act(*message))
+        logWarning("ignored a message from the other player: %.*s", kQuotedLength, text.c_str());
+}
+
+bool MultiplayerHelper::act(const Message& message)
+{
+    switch (message.type) {
+    case kGameStart:
+        if (m_open)
+            tickShortly(kAnswerTimer);
+        return true;
+    case kTeamSelected:
+        return startMatchAgainst(parseTeam(message.value));
+    case kGamePlayStart:
+        postNotification(notification::kGameplayStartMP);
+        return true;
+    case kDisconnect:
+        forceDisconnectSession();
+        return true;
+    default:
+        if (const std::shared_ptr<TwoPlayerMatch> match = m_open ? m_match.lock() : nullptr)
+            return match->receive(message);
+        return message.type != kBowlCode && message.type != kBatCode;
+    }
+}
+
+bool MultiplayerHelper::startMatchAgainst(const std::string& team)
+{
+    GameState& state = game();
+    if (!m_open || hasMatch() || !state.teams.contains(team) || !state.batColourData.contains(team))
+        return false;
+    const bool batsFirst = state.peerServerClient == gameNetwork::server;
+    const std::string& own = state.ownTeamName;
+    if (!prepareMatch({.mode = kModeTwoPlayer,
+                       .battingTeam = batsFirst ? own : team,
+                       .bowlingTeam = batsFirst ? team : own,
+                       .overs = state.oversPerInnings}))
+        return false;
+    state.opponentTeamName = team;
+    state.isBatting = batsFirst;
+    state.isBowling = !batsFirst;
+
+    // Nothing that the match says may reach the other device before it has a match of its own.
+    while (!m_teamSent)
+        gameLoopMultiplayer();
+    const auto match = create<TwoPlayerMatch>();
+    m_match = match;
+    Director::sharedDirector().replaceScene(match->scene());
+    return true;
+}
+
+void MultiplayerHelper::peerDisconnected()
+{
+    const std::shared_ptr<TwoPlayerMatch> match = m_match.lock();
+    if (m_open && match && match->mayHoldLastBall())
+        close();
+    else
+        forceDisconnectSession();
+}
+
+void MultiplayerHelper::forceDisconnectSession()
+{
+    if (!m_open)
+        return;
+    close();
+    if (!game().mpMatchFinished)
+        abandonMatch();
+}
+
+void MultiplayerHelper::abandonMatch()
+{
+    if (const std::shared_ptr<TwoPlayerMatch> match = m_match.lock())
+        match->abandon();
+    returnToTeamChoice();
+    logInfo("What happened?, Match is abandoned");
+    showMessageBox("What happened? Match is abandoned.", "CONNECTION LOST");
+}
+
+void MultiplayerHelper::disconnectAndTryAgain()
+{
+    close();
+}
+
+void MultiplayerHelper::disconnectFromAllPeers()
+{
+    logInfo("Disconnect from all peers called android");
+    game().ownTeamName.clear();
+    game().opponentTeamName.clear();
+    close();
+    returnToTeamChoice();
+}
+
+void MultiplayerHelper::close()
+{
+    Scheduler::sharedScheduler().unschedule(kOpeningTimer);
+    Scheduler::sharedScheduler().unschedule(kAnswerTimer);
+    if (std::exchange(m_open, false))
+        disconnectBT();
+}
+
+} // namespace doraven

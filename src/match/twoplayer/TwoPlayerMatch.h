@@ -1,0 +1,114 @@
+#pragma once
+
+#include "match/scene/GamePlay.h"
+#include "match/twoplayer/DVWaitingLayer.h"
+#include "match/twoplayer/Message.h"
+#include "match/twoplayer/TwoPlayerRules.h"
+
+#include <optional>
+
+namespace doraven {
+
+class DVBowlingOptionsLayer;
+class MultiplayerHelper;
+
+/// How far this device has come with the exchange of a ball. Only the match itself moves it on.
+enum MultiplayerState : uint8_t {
+    kMPSStart,
+    /// The next delivery is being chosen.
+    kMPSPlaying,
+    /// The bowling device has sent its choice, and waits for the shot.
+    kMPSBowlCodeSent,
+    /// From the run-up until the next delivery is due, which takes in any score card.
+    kMPSBallSelected,
+    /// From the first innings' last card until both devices are ready for the second.
+    kMPSNewInnings,
+};
+
+/// One device's half of a match between two. The bowling player sends a delivery, the batting player plays it and
+/// sends his tap back, and the bowling device replays both. Each keeps the score and decides the match by itself.
+///
+/// A message may come at any moment, so none of them moves the match on. Each only records its own fact about the
+/// other device, where it stays until the match is ready for it; and what covers the field is worked out afresh from
+/// those facts every frame. No order of pauses, cards and deliveries can therefore lose one of them.
+class TwoPlayerMatch : public GamePlay {
+public:
+    TwoPlayerMatch();
+
+    /// Works from the moment that the match is made. False for a message that does not fit.
+    bool receive(const Message& message);
+
+    /// The other device has played a ball of the chase and closed the card after it, and this one has yet to count
+    /// that ball. If it was the last, the other player is free to leave, and the link is needed no more.
+    bool mayHoldLastBall() const;
+    /// Stops the match where it is, for the link to lead away from it.
+    void abandon();
+
+    void pauseMenu() override;
+    void quitPMenu() override;
+    void removeScoreCard() override;
+
+protected:
+    /// TwoPlayerMatch.cpp: the course of the match.
+    void onEnter() override;
+    void onExit() override;
+    void gameLoop() override;
+    void ccTouchesBegan(const Touch& touch) override;
+    void ballStart(float frames) override;
+    void updateOverStats() override;
+    void MatchEnds() override;
+
+    /// TwoPlayerMatchOverlays.cpp
+    void resumePMenu() override;
+    void displayScoreBoard() override;
+    void displayMatchEndScreen() override;
+
+private:
+    /// What the other device has said, and this one still has to heed.
+    struct Peer {
+        bool paused = false;
+        bool showingScoreCard = false;
+        bool secondInningsStarted = false;
+        /// These two are kept until their ball has been counted here.
+        std::optional<DeliveryCode> delivery;
+        std::optional<BatCode> shot;
+        bool closedCardAfterShot = false;
+    };
+
+    /// TwoPlayerMatch.cpp
+    bool receiveDelivery(std::string_view value);
+    bool receiveShot(std::string_view value);
+    void peerClosedScoreCard();
+    void multiplayerGameLoop();
+    void awaitDelivery();
+    void sendDelivery(int code);
+    void bowlMultiplayer(GamePlayState state);
+    void multiplayerEngine(float frames);
+    void checkMultiplayerMatchEnd();
+    void resetAfterInnings();
+    void startSecondInnings();
+
+    /// TwoPlayerMatchOverlays.cpp
+    void updateOverlays();
+    bool isHeldByPeer() const;
+    std::optional<WaitingLayerKind> reasonToWait() const;
+    void showWaitingLayer(std::optional<WaitingLayerKind> kind);
+    void showBallSelectionScreen();
+    /// Not one that the player has opened from the pause menu, which the other device is not told of.
+    bool showsSharedScoreCard() const { return m_scoreCard && !m_pauseMenu; }
+    void quitFromOverlay();
+
+    MultiplayerHelper& m_link;
+    Peer m_peer;
+    MultiplayerState m_exchange = kMPSStart;
+    bool m_inningsChangePending = false;
+    bool m_abandoned = false;
+    /// As this device's player sees it.
+    Verdict m_verdict;
+
+    /// Each is null unless it is up. The picker stays, seen or not, until its ball is replayed.
+    std::shared_ptr<DVBowlingOptionsLayer> m_picker;
+    std::shared_ptr<DVWaitingLayer> m_waitingLayer;
+};
+
+} // namespace doraven

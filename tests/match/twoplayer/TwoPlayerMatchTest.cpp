@@ -1,0 +1,299 @@
+#include "match/twoplayer/LinkTest.h"
+
+#include "match/scoring/ShotRules.h"
+#include "match/scoring/TManager.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven::test {
+namespace {
+
+using testing::ElementsAre;
+using R = Resolution;
+
+constexpr char kSmallQuitButton[] = "android_quit_button.png";
+
+class TwoPlayerMatchTest : public LinkTest {
+protected:
+    /// The next wicket then ends the innings.
+    static void loseNineWickets() { TManager::sharedTManager().wickets = kWicketsPerInnings - 1; }
+
+    /// This device is all out for 6, and bowls the second innings once the other is ready.
+    void playFirstInnings()
+    {
+        beginBatting();
+        bat(kSix);
+        loseNineWickets();
+        bat(kWicket);
+        tap(R::SCORECARD_CONT_BUTTON);
+        waitFor(kEndOfInnings);
+    }
+
+    void bowlAndReceive(const std::string& timing)
+    {
+        chooseDelivery();
+        receive(kBatCode, bestShotAt(timing));
+    }
+
+    void expectAbandoned()
+    {
+        ASSERT_TRUE(dialog());
+        EXPECT_EQ(dialog()->title, "CONNECTION LOST");
+        answer(Answer::ok);
+        expectTeamChoice();
+    }
+
+    void expectTeamChoice()
+    {
+        waitForScene("MultiplayerTeamSelectionMenu");
+        wait(2);
+        EXPECT_EQ(look::scene(), "MultiplayerTeamSelectionMenu");
+        EXPECT_FALSE(dialog());
+        EXPECT_FALSE(look::match());
+        EXPECT_EQ(countCalls({"disconnectBT"}), 1);
+    }
+
+    /// Each leads from any screen into one of the states in which a link can end.
+    std::vector<std::pair<const char*, std::function<void()>>> states()
+    {
+        const auto wicketFalls = [this] {
+            beginBatting();
+            bat(kWicket);
+            waitFor(R::SCORECARD_CONT_BUTTON);
+        };
+        // clang-format off
+        return {
+            {"waiting for the bowler", [this] { beginBatting(); }},
+            {"choosing", [this] { beginBowling(); }},
+            {"waiting for the shot", [this] { beginBowling(); chooseDelivery(); }},
+            {"batting", [this] { beginBatting(); receive(kBowlCode, "3122"); TestBatsman(*this).strike(kSix); }},
+            {"replaying", [this] { beginBowling(); bowlAndReceive("11"); wait(2); }},
+            {"paused", [this] { beginBatting(); pressMenu(); }},
+            {"held", [this] { beginBowling(); receive(kPauseMenu); waitFor(kOpponentHasPaused); }},
+            {"held over a card", [=, this] { wicketFalls(); receive(kPauseMenu); waitFor(kOpponentHasPaused); }},
+            {"reading the card", wicketFalls},
+            {"waiting for the card", [this] { beginBatting(); receive(kScoreCardBannerView); waitFor(kUmpireWaits); }},
+            {"between the innings", [this] { playFirstInnings(); wait(4.95f); }},
+            {"waiting for the chase", [this] { playFirstInnings(); wait(6); }},
+            {"loading", [this] { link("server"); }},
+        };
+        // clang-format on
+    }
+};
+
+TEST_F(TwoPlayerMatchTest, ThePickerOffersTheBowlersDeliveriesAndSendsOnlyTheFirstChoice)
+{
+    const struct {
+        BowlerType style;
+        Hand hand;
+        const char* label;
+        const char* lastCode;
+    } cases[] = {
+        {kBowlerFast, Hand::left, "'FAST'", "2232"},
+        {kBowlerFastInSwing, Hand::right, "'FAST IN SWING'", "3223"},
+        {kBowlerFastInSwing, Hand::left, "'FAST IN SWING'", "2132"},
+        {kBowlerFastOutSwing, Hand::left, "'FAST OUT SWING'", "3223"},
+        {kBowlerMedium, Hand::right, "'MEDIUM'", "1222"},
+        {kBowlerOffSpin, Hand::left, "'OFF SPIN'", "1121"},
+        {kBowlerLegSpin, Hand::left, "'LEG SPIN'", "1133"},
+    };
+    for (const auto& [style, hand, label, lastCode] : cases) {
+        game().teams.at("India")->bowlers[0]->bowlerType = style;
+        game().teams.at("Australia")->players[0]->batHand = hand;
+        beginBowling();
+        EXPECT_TRUE(shows(std::string("Tap a delivery for this ") + label + " bowler")) << label;
+        tap(resolution().at(0.83f, 0.15f));
+        chooseDelivery();
+        tap(kSmallQuitButton);
+        EXPECT_THAT(sent(), ElementsAre(Message{kBowlCode, lastCode})) << label;
+        EXPECT_FALSE(shows(R::RESUME_BUTTON));
+        nativePeerDisconnected();
+        expectAbandoned();
+    }
+}
+
+TEST_F(TwoPlayerMatchTest, AnUntouchedBallIsSentAsNoneAndAnEarlyTapAsATap)
+{
+    beginBatting();
+    const auto lastSent = [this] { return parseBatCode(sent().back().value).value(); };
+    bat(kSix, "3132");
+    EXPECT_EQ(timingWindow(lastSent().timing), 4);
+    bat(kNoShot, "3132");
+    EXPECT_EQ(lastSent().direction, ShotSide::none);
+    EXPECT_EQ(lastSent().timing, 0);
+
+    // Before the timing clock has started, and on the side that is out LBW.
+    game().ballAnimations.at("1122").bestShot = ShotSide::left;
+    game().battingActions.at("1122") = game().battingActions.at("3112");
+    EXPECT_EQ(bat({.timing = 0, .wrongSide = true}, "1122"), kOut);
+    EXPECT_THAT(sent().back().value, testing::StartsWith("Right,0.000001,"));
+}
+
+TEST_F(TwoPlayerMatchTest, TheReplayJudgesTheTimingThatWasSentAndNotItsOwnClock)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"Left,6.999999,0", 0},     {"Left,7.000000,1", kOut},   {"Left,10.999999,2", 4},  {"Left,11.000000,0", 6},
+        {"Right,0.000001,0", kOut}, {"Right,20.999998,0", kOut}, {"Right,21.000000,0", 0}, {"Right,0.000000,0", 0},
+        {"None,11.000000,0", 0},    {"Right,-3.000000,0", 0},    {"Right,1e30,0", 0},
+    };
+    // Played on the left it scores, on the right it is LBW, and left alone it is harmless.
+    BattingActions actions = game().battingActions.at("3112");
+    actions.noKey = {};
+    for (const auto& [shot, result] : cases) {
+        beginBowling();
+        chooseDelivery();
+        game().battingActions.at(game().currentBowl) = actions;
+        receive(kBatCode, shot);
+        waitForCount();
+        EXPECT_EQ(match().wickets == 1 ? kOut : match().runs, result) << shot;
+        nativePeerDisconnected();
+        expectAbandoned();
+    }
+}
+
+TEST_F(TwoPlayerMatchTest, TheOtherPlayersPauseHoldsTheBallAndOutlastsOnesOwn)
+{
+    link("server");
+    receive(kBowlCode, "3122");
+    waitUntil([] { return look::match() && match().timingClock > 0; });
+    receive(kPauseMenu);
+    waitFor(kOpponentHasPaused);
+    const float clock = match().timingClock;
+    tap(TestBatsman::placeFor(kSix, match()));
+
+    pressBack();
+    EXPECT_FALSE(shows(kOpponentHasPaused));
+    tap(R::SCORECARD_BUTTON);
+    tap(R::SCORECARD_CONT_BUTTON);
+    tap(R::RESUME_BUTTON);
+    wait(3);
+    EXPECT_TRUE(shows(kOpponentHasPaused));
+    EXPECT_EQ(match().timingClock, clock);
+    EXPECT_THAT(sent(), ElementsAre(Message{kPauseMenu}, Message{kResumePause}));
+
+    receive(kResumePause);
+    EXPECT_EQ(TestBatsman(*this).play(kSix), 6);
+}
+
+TEST_F(TwoPlayerMatchTest, WhoeverClosesHisCardFirstWaitsForTheOther)
+{
+    beginBowling();
+    bowlAndReceive("7");
+    receive(kScoreCardBannerView);
+    tap(R::SCORECARD_CONT_BUTTON);
+    wait(3);
+    EXPECT_TRUE(shows(kUmpireWaits));
+    EXPECT_TRUE(shows(R::HUD_ASSET_RIGHT));
+    EXPECT_FALSE(showsPicker());
+    receive(kGameResumed);
+
+    bowlAndReceive("7");
+    receive(kScoreCardBannerView);
+    waitFor(R::SCORECARD_CONT_BUTTON);
+    forgetRecord();
+    receive(kGameResumed);
+    tap(R::SCORECARD_CONT_BUTTON);
+    waitFrames();
+    EXPECT_TRUE(showsPicker());
+    EXPECT_THAT(sent(), ElementsAre(Message{kScoreCardBannerView}, Message{kGameResumed}));
+}
+
+TEST_F(TwoPlayerMatchTest, TheChaseWaitsForItsNoticeAndIsSeenToItsEndAfterTheWinnerHasLeft)
+{
+    playFirstInnings();
+    wait(60);
+    EXPECT_TRUE(shows(kEndOfInnings));
+    receive(kSecondInnings);
+    bowlAndReceive("11");
+    waitForCount();
+    EXPECT_EQ(match().target, 6);
+
+    bowlAndReceive("8");
+    receive(kScoreCardBannerView);
+    receive(kGameResumed);
+    nativePeerDisconnected();
+    waitFor(R::LOST_ASSET);
+    EXPECT_EQ(countCalls({"logFlurryEvent", "2P unique games completed"}), 1);
+    tap(R::SCORECARD_CONT_BUTTON);
+    expectTeamChoice();
+}
+
+TEST_F(TwoPlayerMatchTest, ALinkLostAfterABallThatWasNotTheLastStillAbandonsTheMatch)
+{
+    playFirstInnings();
+    receive(kSecondInnings);
+    bowlAndReceive("7");
+    receive(kGameResumed);
+    nativePeerDisconnected();
+    waitForCount();
+    expectAbandoned();
+}
+
+TEST_F(TwoPlayerMatchTest, TheOtherPlayersGoingShowsTheBoxInEveryState)
+{
+    for (const bool quits : {true, false}) {
+        for (const auto& [name, enter] : states()) {
+            SCOPED_TRACE(name);
+            enter();
+            if (quits)
+                receive(kDisconnect);
+            nativePeerDisconnected();
+            expectAbandoned();
+        }
+    }
+}
+
+TEST_F(TwoPlayerMatchTest, QuittingTellsTheOtherDeviceInEveryState)
+{
+    for (const auto& [name, enter] : states()) {
+        SCOPED_TRACE(name);
+        enter();
+        waitUntil([] { return game().matchRunning; });
+        if (shows(R::SCORECARD_CONT_BUTTON))
+            tap(R::SCORECARD_CONT_BUTTON);
+        if (shows(kSmallQuitButton))
+            tap(kSmallQuitButton);
+        waitUntil([this] { return shows(R::QUIT_BUTTON) || (pressMenu(), false); });
+        tap(R::QUIT_BUTTON);
+        EXPECT_EQ(sent().back(), Message{kDisconnect});
+        EXPECT_EQ(countCalls({"logFlurryEvent", "2P games exited"}), 1);
+        nativePeerDisconnected();
+        expectTeamChoice();
+    }
+
+    // A quit leaves nothing behind that would hide the next match's loss.
+    beginBatting();
+    nativePeerDisconnected();
+    expectAbandoned();
+}
+
+TEST_F(TwoPlayerMatchTest, MessagesThatDoNotFitTheMatchAreIgnoredWithAWarningEach)
+{
+    beginBatting();
+    receive(kTeamSelected, "FKenya");
+    receive(kBowlCode, "9999");
+    receive(kBowlCode, "body");
+    receive(kBatCode, "Left,11,0");
+    receive(kBowlCode, "3122");
+    receive(kBowlCode, "1122");
+    EXPECT_EQ(takeProblems().size(), 5u);
+    EXPECT_EQ(TestBatsman(*this).play(kFour), 4);
+    EXPECT_EQ(match().deliveryCode, "3122");
+    nativePeerDisconnected();
+    expectAbandoned();
+
+    beginBowling();
+    receive(kBatCode, "Left,7,0");
+    chooseDelivery();
+    receive(kBowlCode, "2232");
+    receive(kBatCode, "Left,nan,0");
+    receive(kBatCode, "Left,7,3");
+    receive(kBatCode, bestShotAt("11"));
+    receive(kBatCode, bestShotAt("7"));
+    EXPECT_EQ(takeProblems().size(), 5u);
+    waitForCount();
+    EXPECT_EQ(match().runs, 6);
+}
+
+} // namespace
+} // namespace doraven::test
