@@ -17,20 +17,18 @@ namespace {
 constexpr float kSnapSeconds = 0.2f;
 constexpr float kTurnSeconds = 0.15f;
 constexpr float kSlowTurnSeconds = 1;
-constexpr int kSlideTag = 1;
+constexpr int kTagSlide = 1;
 
 /// Drags start only between these heights, which keeps them off the corner buttons.
 constexpr float kLowestDrag = 50;
 constexpr float kHighestDrag = 800;
 constexpr float kDragShare = 0.5f;
 constexpr int kLongestSilentDrag = 9;
-/// A flick turns the page after an eighth of its width; a drag of more moves than this needs the whole width.
-constexpr int kMostMovesOfAFlick = 29;
 constexpr int kFlicksPerPage = 8;
 
 constexpr float kDotSpacing = 13;
 constexpr float kDotHeight = 30;
-constexpr int kIndicatorZ = 3000;
+constexpr int kZIndicator = 3000;
 
 bool isHeld()
 {
@@ -41,12 +39,11 @@ bool isHeld()
 
 ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators,
                          int touchPriority)
-    : pageWidth(static_cast<int>(resolution().WINDOW_WIDTH) - margin), pageCount(static_cast<int>(pages.size())),
-      currentPage(clampPage(startPage))
+    : pageWidth(static_cast<int>(resolution().WINDOW_WIDTH) - margin), pageCount(static_cast<int>(pages.size()))
 {
     for (int index = 0; const NodePtr& page : pages)
         addChild(page, {.at = Point{static_cast<float>(index++ * pageWidth), 0}, .anchor = anchor::kBottomLeft});
-    setPosition(restingPosition());
+    JumpToPage(startPage);
     if (showIndicators)
         addIndicators();
     registerWithTouchDispatcher({.priority = touchPriority});
@@ -55,7 +52,7 @@ ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int star
 void ScrollLayer::addPageIndicatorsToParent()
 {
     if (indicatorLayer && parent())
-        parent()->addChild(indicatorLayer, {.z = kIndicatorZ});
+        parent()->addChild(indicatorLayer, {.z = kZIndicator});
 }
 
 void ScrollLayer::enableMenuButtons()
@@ -64,6 +61,12 @@ void ScrollLayer::enableMenuButtons()
         for (const NodePtr& child : page->children())
             if (auto* tile = dynamic_cast<ScrollLayerMenuItem*>(child.get()))
                 tile->setEnabled(true);
+}
+
+void ScrollLayer::JumpToPage(int page)
+{
+    turnTo(page);
+    setPosition(restingPosition());
 }
 
 void ScrollLayer::moveToPage(int page)
@@ -100,7 +103,7 @@ void ScrollLayer::ccTouchMoved(const Touch& touch)
 {
     if (isHeld())
         return;
-    stopActionByTag(kSlideTag);
+    stopActionByTag(kTagSlide);
     setPosition(restingPosition() + Point{(touch.location.x - static_cast<float>(*touchStartX)) * kDragShare, 0});
     ++moveCount;
 }
@@ -156,17 +159,17 @@ void ScrollLayer::updateIndicators()
         dot->setImage(page++ == currentPage ? Resolution::INDICATOR_ON : Resolution::INDICATOR_OFF);
 }
 
-void ScrollLayer::slideToPage(int page, float seconds)
+void ScrollLayer::turnTo(int page)
 {
-    currentPage = clampPage(page);
+    currentPage = std::max(1, std::min(page, pageCount));
     updateIndicators();
-    stopActionByTag(kSlideTag);
-    runAction(act::moveTo(seconds, restingPosition()), kSlideTag);
+    stopActionByTag(kTagSlide);
 }
 
-int ScrollLayer::clampPage(int page) const
+void ScrollLayer::slideToPage(int page, float seconds)
 {
-    return std::max(1, std::min(page, pageCount));
+    turnTo(page);
+    runAction(act::moveTo(seconds, restingPosition()), kTagSlide);
 }
 
 Point ScrollLayer::restingPosition() const

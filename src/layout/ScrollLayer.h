@@ -12,6 +12,9 @@ namespace doraven {
 /// It ignores the finger while a tile's tap is pending and while `MenuStates::scrollLock` is set.
 class ScrollLayer : public Layer {
 public:
+    /// A flick turns the page after an eighth of its width; a drag of more moves than this needs the whole width.
+    static constexpr int kMostMovesOfAFlick = 29;
+
     /// The pages stand the layout's width less `margin` apart. A start page outside the row becomes the nearest one.
     ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators = true,
                 int touchPriority = 0);
@@ -24,6 +27,8 @@ public:
 
     int getCurrentPage() const { return currentPage; }
 
+    /// Without a slide.
+    void JumpToPage(int page);
     void moveToPage(int page);
     void moveToNextPage();
     void moveToPreviousPage();
@@ -39,14 +44,15 @@ protected:
 private:
     void addIndicators();
     void updateIndicators();
+    /// Makes it the current page, or the nearest one that there is, and leaves the row where it stands.
+    void turnTo(int page);
     void slideToPage(int page, float seconds);
-    int clampPage(int page) const;
     void release(int distance);
     Point restingPosition() const;
 
     int pageWidth;
     int pageCount;
-    int currentPage;
+    int currentPage = 1;
     /// Where the finger came down, for as long as it is held.
     std::optional<int> touchStartX;
     int moveCount = 0;

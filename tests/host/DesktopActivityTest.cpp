@@ -14,6 +14,7 @@
 #include "match/twoplayer/MultiplayerHelper.h"
 #include "support/Folders.h"
 #include "support/FreePort.h"
+#include "layout/ScrollLayer.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -157,6 +158,28 @@ TEST_F(DesktopActivityTest, MouseAndFingersArriveInLayoutPointsWithOneMoveAFrame
     send({finger(SDL_FINGERUP, 0, 0.5f, 0.75f), mouse(SDL_MOUSEBUTTONDOWN, 30, 20)});
     EXPECT_THAT(touches->lines,
                 ElementsAre("began 0 300", "moved 100 300", "began 240 80", "ended 100 300", "cancelled 240 80"));
+}
+
+TEST_F(DesktopActivityTest, ASlowMouseDragTurnsAPageAndAnUprightOneIsFollowedClosely)
+{
+    const auto dragSlowly = [this](int x, int y, int right, int down, int pixels) {
+        send({mouse(SDL_MOUSEBUTTONDOWN, x, y)});
+        for (int pixel = 1; pixel <= pixels; ++pixel)
+            send({mouse(SDL_MOUSEMOTION, x + right * pixel, y + down * pixel)});
+        send({mouse(SDL_MOUSEBUTTONUP, x + right * pixels, y + down * pixels)});
+    };
+    const std::vector<NodePtr> pages{create<Layer>(), create<Layer>(), create<Layer>()};
+    const auto list = create<ScrollLayer>(pages, 0, 1);
+    show(list);
+    dragSlowly(300, 160, -1, 0, 70);
+    EXPECT_EQ(list->getCurrentPage(), 2);
+    dragSlowly(480, 160, -1, 0, 400);
+    EXPECT_EQ(list->getCurrentPage(), 3);
+
+    const auto touches = create<TouchLog>();
+    show(touches);
+    dragSlowly(300, 100, 0, 1, 100);
+    EXPECT_GT(touches->lines.size(), 90);
 }
 
 TEST_F(DesktopActivityTest, AFrameIsDrawnOnlyWhenItHasChangedOrTheWindowWasUncovered)

@@ -5,6 +5,7 @@
 #include "host/desktop/DialogBox.h"
 #include "host/desktop/Mixer.h"
 #include "host/desktop/TcpLink.h"
+#include "host/desktop/MouseDrag.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;
@@ -37,8 +38,9 @@ private:
     void handleEvent(const SDL_Event& event);
     void handleWindowEvent(const SDL_WindowEvent& event);
     void handleKey(const SDL_KeyboardEvent& event);
-    /// `place` is in fractions of the window, from its top left.
-    void handleFinger(TouchPhase phase, int id, Point place);
+    /// From fractions of the window, from its top left, to layout points.
+    static Point toPoints(Point fractions);
+    void handleFinger(TouchPhase phase, int id, Point point);
     void handleMouse(TouchPhase phase, int x, int y);
     void playShot(const Rect& hitArea) const;
     void closeDialog(Answer given);
@@ -47,6 +49,8 @@ private:
     Mixer m_mixer;
     TcpLink m_link;
     std::optional<DialogBox> m_dialogBox;
+    /// While the left button is held.
+    std::optional<MouseDrag> m_mouseDrag;
     DrawList m_frame;
     bool m_changingScene = false;
     bool m_closed = false;

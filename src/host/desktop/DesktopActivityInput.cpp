@@ -9,6 +9,8 @@
 
 #include <SDL.h>
 
+#include <utility>
+
 namespace doraven {
 namespace {
 
@@ -57,7 +59,7 @@ void DesktopActivity::handleEvent(const SDL_Event& event)
             handleMouse(event.button.state ? TouchPhase::began : TouchPhase::ended, event.button.x, event.button.y);
         break;
     case SDL_MOUSEMOTION:
-        // A mouse reports far more often than a touch screen, and the lists tell a flick from a drag by the count.
+        // A mouse reports many times a frame.
         if ((event.motion.state & SDL_BUTTON_LMASK) && !SDL_HasEvent(SDL_MOUSEMOTION))
             handleMouse(TouchPhase::moved, event.motion.x, event.motion.y);
         break;
@@ -65,7 +67,7 @@ void DesktopActivity::handleEvent(const SDL_Event& event)
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
         handleFinger(phaseOf(event.tfinger), static_cast<int>(event.tfinger.fingerId),
-                     {event.tfinger.x, event.tfinger.y});
+                     toPoints({event.tfinger.x, event.tfinger.y}));
         break;
     default:
         break;
@@ -125,13 +127,24 @@ void DesktopActivity::playShot(const Rect& hitArea) const
 void DesktopActivity::handleMouse(TouchPhase phase, int x, int y)
 {
     const Size size = m_window.size();
-    handleFinger(phase, kMouseFinger, {static_cast<float>(x) / size.width, static_cast<float>(y) / size.height});
+    const Point point = toPoints({static_cast<float>(x) / size.width, static_cast<float>(y) / size.height});
+    if (phase == TouchPhase::began)
+        m_mouseDrag.emplace(point);
+    if (!m_mouseDrag || (phase == TouchPhase::moved && !m_mouseDrag->moveTo(point)))
+        return;
+    if (phase == TouchPhase::ended && std::exchange(m_mouseDrag, std::nullopt)->isBehind(point))
+        handleFinger(TouchPhase::moved, kMouseFinger, point);
+    handleFinger(phase, kMouseFinger, point);
 }
 
-void DesktopActivity::handleFinger(TouchPhase phase, int id, Point place)
+Point DesktopActivity::toPoints(Point fractions)
 {
     const View& view = Director::sharedDirector().view();
-    const Point point = view.toPoints(view.frameSize().at(place.x, place.y));
+    return view.toPoints(view.frameSize().at(fractions.x, fractions.y));
+}
+
+void DesktopActivity::handleFinger(TouchPhase phase, int id, Point point)
+{
     touch(phase, {id, point});
     if (const std::optional<Answer> given = m_dialogBox ? m_dialogBox->touch(phase, point) : std::nullopt)
         closeDialog(*given);
