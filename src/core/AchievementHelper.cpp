@@ -5,7 +5,7 @@
 
 namespace doraven {
 
-void AchievementHelper::reportAchivement(AchievementIndex achievement)
+void AchievementHelper::androidAchievement(AchievementIndex achievement)
 {
     upward::unlockAchievement(achievement);
     GameState::sharedGameState().saveAchievementData();

@@ -31,6 +31,8 @@ inline constexpr ActivityMethod kPlayYouTubeVideo{"playYouTubeVideo", signature:
 
 inline constexpr ActivityMethod kOpenFacebookURL{"openFacebookURL", signature::kAction};
 inline constexpr ActivityMethod kOpenTwitterURL{"openTwitterURL", signature::kAction};
+inline constexpr ActivityMethod kIsFBLoggedIn{"isFBLoggedIn", signature::kQuestion};
+inline constexpr ActivityMethod kIsTwitterLoggedIn{"isTwitterLoggedIn", signature::kQuestion};
 inline constexpr ActivityMethod kIsSocialAvailable{"isSocialAvailable", signature::kQuestion};
 inline constexpr ActivityMethod kPostToFB{"postToFB", signature::kOneText};
 inline constexpr ActivityMethod kPostToTwitter{"postToTwitter", signature::kOneText};
@@ -42,6 +44,7 @@ inline constexpr ActivityMethod kQuitAlertDialog{"quitAlertDialog", signature::k
 inline constexpr ActivityMethod kForceQuitGame{"forceQuitGame", signature::kAction};
 inline constexpr ActivityMethod kGetFileSavingPath{"getFileSavingPath", signature::kAction};
 inline constexpr ActivityMethod kMuteSoundStreams{"muteSoundStreams", signature::kAction};
+inline constexpr ActivityMethod kShowPlasmaBox{"showPlasmaBox", signature::kAction};
 /// Called from a signal handler, on whichever thread has crashed.
 inline constexpr ActivityMethod kNativeCrashed{"nativeCrashed", signature::kAction};
 

@@ -60,8 +60,8 @@ void AnimationHelper::runAnimationOnSprite(Sprite& sprite, const AnimationPtr& a
 void AnimationHelper::runAnimationOnSpriteWithCallback(Sprite& sprite, const AnimationPtr& animation,
                                                        std::function<void()> callback)
 {
-    sprite.stopActionByTag(kActionTag);
-    sprite.runAction(act::sequence({act::animate(animation), act::call(std::move(callback))}), kActionTag);
+    sprite.stopActionByTag(kTagAnimation);
+    sprite.runAction(act::sequence({act::animate(animation), act::call(std::move(callback))}), kTagAnimation);
 }
 
 } // namespace doraven

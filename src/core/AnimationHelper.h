@@ -14,7 +14,7 @@ class Value;
 /// them. A frame that no loaded sheet holds is left out.
 class AnimationHelper {
 public:
-    static constexpr int kActionTag = 1000;
+    static constexpr int kTagAnimation = 1000;
 
     /// The frames "prefix", a four-digit number and "type", from "startIndex" on; null for a "frameCount" below 2.
     static AnimationPtr loadAnimationFromDictionary(const Value& description);

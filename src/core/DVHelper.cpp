@@ -5,10 +5,27 @@
 #include "core/GameState.h"
 #include "core/SaveMigration.h"
 #include "core/SettingKeys.h"
+#include "core/Text.h"
 #include "core/UpwardCalls.h"
 #include "engine/data/Settings.h"
+#include "engine/platform/Entropy.h"
+
+#include <charconv>
 
 namespace doraven {
+namespace {
+
+constexpr std::time_t kSecondsBetweenRefreshes = 86400;
+
+std::time_t lastPromoRefresh()
+{
+    const std::string stored = settings().getString(setting::kCrossPromoXMLParsedTimestamp);
+    std::time_t seconds = 0;
+    std::from_chars(stored.data(), stored.data() + stored.size(), seconds);
+    return seconds;
+}
+
+} // namespace
 
 bool DVHelper_android::isInternetConnected()
 {
@@ -62,6 +79,16 @@ void DVHelper_android::openTwitterURL()
     callActivity(method::kOpenTwitterURL);
 }
 
+bool DVHelper_android::isFBLoggedIn()
+{
+    return callActivity(method::kIsFBLoggedIn);
+}
+
+bool DVHelper_android::isTwitterLoggedIn()
+{
+    return callActivity(method::kIsTwitterLoggedIn);
+}
+
 bool DVHelper_android::isSocialAvailable()
 {
     return callActivity(method::kIsSocialAvailable);
@@ -87,6 +114,16 @@ void DVHelper_android::forceQuitGame()
     callActivity(method::kForceQuitGame);
 }
 
+bool DVHelper_android::loadTeamsData()
+{
+    return migrateTournamentSaves({kOldWorldCupTeams, kOldIplTeams});
+}
+
+bool DVHelper_android::loadMatchesData()
+{
+    return migrateTournamentSaves({kOldWorldCupMatches, kOldIplMatches});
+}
+
 void DVHelper::messageBoxOkPress()
 {
     FlurryHelper::sharedHelper().logFlurryEvent("Menu - statistics - reset");
@@ -99,10 +136,32 @@ void DVHelper::messageBoxOkPress()
 
 void DVHelper::loadMigrationData()
 {
-    if (settings().getBool(setting::kMigrationComplete) || !migrateTournamentSaves())
+    if (settings().getBool(setting::kMigrationComplete))
+        return;
+    const bool teamsWritten = loadTeamsData();
+    const bool matchesWritten = loadMatchesData();
+    if (!teamsWritten || !matchesWritten)
         return;
     settings().setBool(setting::kMigrationComplete, true);
     settings().flush();
+}
+
+void DVHelper::loadAchievementData()
+{
+    const int stored = settings().getInt(setting::kAchievementData);
+    for (int index = 0; bool& earned : GameState::sharedGameState().achievementFlags) {
+        earned = index < stored &&
+                 settings().getBool(FormattedString(setting::kListEntry, setting::kAchievementData, index));
+        ++index;
+    }
+}
+
+void DVHelper::checkPromoTileDownload()
+{
+    if (lastPromoRefresh() <= wallClock() - kSecondsBetweenRefreshes)
+        upward::refreshPromotions();
+    else
+        upward::loadSavedPromotions();
 }
 
 void getPathForSavingFile()
@@ -113,6 +172,11 @@ void getPathForSavingFile()
 void muteSoundStreams()
 {
     callActivity(method::kMuteSoundStreams);
+}
+
+void showPlasmaBox()
+{
+    callActivity(method::kShowPlasmaBox);
 }
 
 void quitAlertDialog(const std::string& title, const std::string& message, const std::string& okText,

@@ -22,6 +22,8 @@ public:
 
     void openFacebookURL();
     void openTwitterURL();
+    bool isFBLoggedIn();
+    bool isTwitterLoggedIn();
     bool isSocialAvailable();
     void postToFB(const std::string& text);
     void postToTwitter(const std::string& text);
@@ -29,6 +31,10 @@ public:
     /// Answered through `nativeMessageBoxOK` or `nativeMessageBoxCancel`.
     void messageBoxOkCancel(const std::string& message, const std::string& title);
     void forceQuitGame();
+
+    /// Both convert tournament saves of earlier releases, and answer false when a new file could not be written.
+    bool loadTeamsData();
+    bool loadMatchesData();
 };
 
 /// The services that the game calls: the platform's, and those that are the same on any.
@@ -41,11 +47,17 @@ public:
 
     /// Converts the tournament saves of earlier releases, once in an installation.
     void loadMigrationData();
+    /// Reads the stored flags into `GameState::achievementFlags`.
+    void loadAchievementData();
+
+    /// Refreshes the promotion tiles and the more-games list once a day, and loads the saved ones in between.
+    void checkPromoTileDownload();
 };
 
 /// Asks the activity to report its saving folder again.
 void getPathForSavingFile();
 void muteSoundStreams();
+void showPlasmaBox();
 /// Answered through `nativeQuitBox`.
 void quitAlertDialog(const std::string& title, const std::string& message, const std::string& okText,
                      const std::string& cancelText);

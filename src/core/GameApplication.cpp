@@ -7,29 +7,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
-#include <algorithm>
-
 namespace doraven {
 namespace {
 
-struct ScreenClass {
-    float leastWidth;
-    Size designSize;
-    const char* pictureFolder;
-};
-
-constexpr ScreenClass kScreenClasses[] = {
-    {1024, {1024, 600}, "iphonehd"},
-    {830, {854, 480}, "iphonehd"},
-    {550, {800, 480}, "iphonehd"},
-    {0, {480, 320}, "iphone"},
-};
-
-const ScreenClass& screenClassFor(float width)
-{
-    return *std::find_if(std::begin(kScreenClasses), std::end(kScreenClasses) - 1,
-                         [width](const ScreenClass& screen) { return width >= screen.leastWidth; });
-}
+/// The layout that the single-size pictures were drawn for; every larger one takes the double-size set.
+constexpr Size kSmallLayout{480, 320};
 
 void setVolumes(float volume)
 {
@@ -55,13 +37,17 @@ void GameApplication::setResourceDirectoryPaths()
     constexpr Size kUprightTablet{768, 1024};
 
     View& view = Director::sharedDirector().view();
-    const ScreenClass& screen = screenClassFor(view.frameSize().width);
     if (view.frameSize() == kUprightTablet)
         view.setFrameSize({kUprightTablet.height, kUprightTablet.width});
-    view.setDesignSize(screen.designSize);
+    view.setDesignSize(upward::layoutSize());
 
-    const std::string pictures = screen.pictureFolder;
+    const std::string pictures = view.designSize() == kSmallLayout ? "iphone" : "iphonehd";
     FileUtils::sharedFileUtils().setSearchPaths({"DOD", pictures + "/DOD", pictures});
+}
+
+void GameApplication::applySoundSetting()
+{
+    setVolumes(GameState::sharedGameState().isSound ? 1 : 0);
 }
 
 void GameApplication::enterBackground()
@@ -79,8 +65,7 @@ void GameApplication::enterBackground()
 void GameApplication::enterForeground()
 {
     Director::sharedDirector().resume();
-    if (GameState::sharedGameState().isSound)
-        setVolumes(1);
+    applySoundSetting();
     Audio::sharedAudio().resumeBackgroundMusic();
 }
 

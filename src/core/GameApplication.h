@@ -17,6 +17,9 @@ public:
     void enterBackground();
     void enterForeground();
 
+    /// Full volume, or silence if the player has switched the sound off.
+    static void applySoundSetting();
+
 private:
     static void setResourceDirectoryPaths();
 

@@ -95,23 +95,26 @@ void GameState::loadAllTeams()
     dodTeams.clear();
     dodTeamNames = {};
 
-    const TeamFile countries = TeamFile::loadNewest(kCountriesFile);
-    const TeamFile cities = TeamFile::loadNewest(kIplTeamsFile);
-    const TeamFile dodSides = TeamFile::loadNewest(kDodTeamsFile);
-    for (const TeamPtr& team : countries.teams) {
-        teamNames.push_back(team->name);
-        teams[team->name] = team;
-    }
-    for (const TeamPtr& team : cities.teams)
-        teams[team->name] = team;
-    for (const TeamPtr& team : dodSides.teams) {
-        dodTeamNames[team->rank - 1] = team->name;
-        dodTeams[team->name] = team;
-    }
+    lastTeamUpdateDate.clear();
 
-    // The latest, because an update leaves the DOD's file as it is.
-    lastTeamUpdateDate = std::max({countries.lastUpdated, cities.lastUpdated, dodSides.lastUpdated});
+    loadTeamsFromJson(kCountriesFile, false);
+    loadTeamsFromJson(kIplTeamsFile, false);
+    loadTeamsFromJson(kDodTeamsFile, true);
     settings().setString(setting::kLastTeamUpdateDate, lastTeamUpdateDate);
+}
+
+void GameState::loadTeamsFromJson(std::string_view fileName, bool isDOD)
+{
+    const TeamFile file = getUpdatedDataFromJson(fileName);
+    for (const TeamPtr& team : file.teams) {
+        (isDOD ? dodTeams : teams)[team->name] = team;
+        if (isDOD)
+            dodTeamNames[team->rank - 1] = team->name;
+        else if (fileName == kCountriesFile)
+            teamNames.push_back(team->name);
+    }
+    // The latest, because an update leaves the DOD's file as it is.
+    lastTeamUpdateDate = std::max(lastTeamUpdateDate, file.lastUpdated);
 }
 
 } // namespace doraven

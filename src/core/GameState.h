@@ -71,7 +71,6 @@ public:
     std::string lastTeamUpdateDate;
     /// Set once the start-up data is loaded, so that a half-loaded state never overwrites the stored progress.
     bool saveOnBackground = false;
-    bool updateInProgress = false;
     bool isSound = true;
 
     /// What is going on in the running match.
@@ -199,6 +198,7 @@ public:
 
 private:
     void setAppVersion();
+    void loadTeamsFromJson(std::string_view fileName, bool isDOD);
     void saveProgressArrays() const;
 };
 

@@ -10,7 +10,6 @@
 namespace doraven {
 namespace {
 
-constexpr int kMostStars = 3;
 /// Far more balls or runs than a lifetime's play comes to, and far fewer than an `int` holds.
 constexpr float kLargestTally = 1e8f;
 
@@ -107,11 +106,9 @@ void saveBowlerRecord(int record, const BowlerRecord& figures)
 void GameState::loadStats()
 {
     Settings& store = settings();
+    DVHelper::sharedHelper().loadAchievementData();
     DVHelper::sharedHelper().loadMigrationData();
 
-    achievementFlags = {};
-    for (int index = 0; index < storedLength(setting::kAchievementData, kAchievementCount); ++index)
-        achievementFlags[index] = store.getBool(entryKey(setting::kAchievementData, index));
     tenAvgRunRate = loadRunRates();
     bowlerStats = {};
     for (int record = 0; record < storedLength(setting::kBowlerStats, kBowlerStyleCount); ++record)

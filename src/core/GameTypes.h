@@ -85,5 +85,6 @@ inline constexpr int kWicketsPerInnings = 10;
 
 /// Rador Eraroderur has this many levels, and Duv Irez Uzud as many teams.
 inline constexpr int kLevelCount = 14;
+inline constexpr int kMostStars = 3;
 
 } // namespace doraven

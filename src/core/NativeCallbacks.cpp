@@ -1,5 +1,6 @@
 #include "core/NativeCallbacks.h"
 
+#include "core/AdHelper.h"
 #include "core/DVHelper.h"
 #include "core/DeviceInfo.h"
 #include "core/FlurryHelper.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr int kYes = 1;
 
 constexpr std::pair<const char*, const char*> kStorePages[] = {
-    {kPlayStore, "market://details?id=com.quorrin.doraven"},
+    {kPlayStore, kPlayStorePage},
     {kSamsungStore, "samsungapps://ProductDetail/com.quorrin.doraven.samsung"},
     {kAmazonStore, "amzn://apps/android?p=com.quorrin.doraven.amazon"},
 };
@@ -98,13 +99,13 @@ void nativeMessageBoxCancel() {}
 void nativeInterstitialShown()
 {
     if (isLaunched())
-        GameState::sharedGameState().interstitialShowing = true;
+        MPHelper_android::sharedHelper().interstitialDidAppear();
 }
 
 void nativeInterstitialDismissed()
 {
     if (isLaunched())
-        GameState::sharedGameState().interstitialShowing = false;
+        MPHelper_android::sharedHelper().interstitialDidDisappear();
 }
 
 void videoHasStoppedPlaying()

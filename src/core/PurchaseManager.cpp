@@ -34,15 +34,21 @@ std::string fullBatName(BatType bat)
     return std::string(bat == kBatDominator ? "DV Elite: " : "DV ") + batName(bat);
 }
 
-int batSlot(BatType bat)
+BatSlot batSlot(BatType bat)
 {
     return static_cast<int>(std::ranges::find(kBatsBySlot, bat) - kBatsBySlot.begin()) + 1;
 }
 
-PurchaseManager::PurchaseManager() : m_bats(loadPropertyList("BatData.plist")["Bats"])
+PurchaseManager::PurchaseManager()
 {
+    loadBatsData();
     selectedBatPowerup = getBatPowerup(batName(getSelectedBatType()));
     getPowerOversCount();
+}
+
+void PurchaseManager::loadBatsData()
+{
+    batsData = loadPropertyList("BatData.plist");
 }
 
 BatType PurchaseManager::getSelectedBatType() const
@@ -51,7 +57,7 @@ BatType PurchaseManager::getSelectedBatType() const
     return bat == kBatsBySlot.end() ? kBatStandard : *bat;
 }
 
-void PurchaseManager::updateBatSelection(int slot)
+void PurchaseManager::updateBatSelection(BatSlot slot)
 {
     if (GameState::sharedGameState().matchRunning)
         batChangedInMatch = true;
@@ -67,22 +73,22 @@ void PurchaseManager::updateBatSelection(int slot)
 
 float PurchaseManager::getBatPowerup(std::string_view name) const
 {
-    return m_bats[name]["powerup"].toFloat();
+    return entryOf(name)["powerup"].toFloat();
 }
 
 std::string PurchaseManager::getBatTitle(std::string_view name) const
 {
-    return m_bats[name]["title"].text();
+    return entryOf(name)["title"].text();
 }
 
 std::string PurchaseManager::getBatDescription(std::string_view name) const
 {
-    return m_bats[name]["description"].text();
+    return entryOf(name)["description"].text();
 }
 
 std::vector<std::string> PurchaseManager::getBatBowlers(std::string_view name) const
 {
-    return getArrayFromString(m_bats[name]["bowlers"].text(), ',');
+    return getArrayFromString(entryOf(name)["bowlers"].text(), ',');
 }
 
 int PurchaseManager::getPowerOversCount()

@@ -11,14 +11,17 @@
 
 namespace doraven {
 
-/// The bats in the order of the bat choice's tiles; a bat's slot is its place here, counted from 1.
+/// A bat's place in `kBatsBySlot`, counted from 1.
+using BatSlot = int;
+
+/// The bats in the order of the bat choice's tiles.
 inline constexpr std::array kBatsBySlot{kBatStandard, kBatClub, kBatPro, kBatElite, kBatDominator};
 
 /// The name under which a bat is stored and catalogued, such as "Standard".
 const char* batName(BatType bat);
 /// As the analytics name it, such as "DV Standard".
 std::string fullBatName(BatType bat);
-int batSlot(BatType bat);
+BatSlot batSlot(BatType bat);
 
 /// The keeper of the bats and the power overs.
 class PurchaseManager {
@@ -33,7 +36,7 @@ public:
 
     BatType getSelectedBatType() const;
     /// Selects and stores the bat of a slot, and posts `notification::kUpdateBatSelection`.
-    void updateBatSelection(int slot);
+    void updateBatSelection(BatSlot slot);
 
     /// A bat that the catalogue lacks has no power-up, empty texts and no bowlers.
     float getBatPowerup(std::string_view name) const;
@@ -54,7 +57,10 @@ public:
     bool batChangedInMatch = false;
 
 private:
-    Value m_bats;
+    void loadBatsData();
+    const Value& entryOf(std::string_view name) const { return batsData["Bats"][name]; }
+
+    Value batsData;
 };
 
 } // namespace doraven

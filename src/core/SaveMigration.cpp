@@ -8,9 +8,6 @@
 namespace doraven {
 namespace {
 
-constexpr std::string_view kIplTeamsSave = "IPLTeamsData2";
-constexpr std::string_view kOldSaves[] = {"WorldCupTeamsData2", kIplTeamsSave, "WorldCupMatches2", "IPLMatches2"};
-
 void renameDeccan(const Value& name)
 {
     if (name.text() == "Deccan")
@@ -39,17 +36,17 @@ bool migrate(std::string_view stem)
         logWarning("the old save %s is skipped", oldPath.c_str());
         return true;
     }
-    if (stem == kIplTeamsSave)
+    if (stem == kOldIplTeams)
         renameIplTeam(document);
     return saveDataToJson(document, newName);
 }
 
 } // namespace
 
-bool migrateTournamentSaves()
+bool migrateTournamentSaves(std::initializer_list<std::string_view> stems)
 {
     bool allWritten = true;
-    for (const std::string_view stem : kOldSaves)
+    for (const std::string_view stem : stems)
         allWritten &= migrate(stem);
     return allWritten;
 }

@@ -27,19 +27,24 @@ bool hasFreeRank(const Team& team, const std::vector<TeamPtr>& others)
 
 } // namespace
 
-TeamFile TeamFile::loadNewest(std::string_view name)
+TeamFile getUpdatedDataFromJson(std::string_view name)
 {
-    TeamFile shipped = fromDocument(parseJson(getDataFromJson(name)).root, name);
+    TeamFile shipped = TeamFile::loadShipped(name);
     const std::string path = savedPath(name);
     const Value savedDocument = parseJson(files::read(path).value_or("null")).root;
     if (dateOf(savedDocument) <= shipped.lastUpdated)
         return shipped;
 
-    TeamFile saved = fromDocument(savedDocument, name);
+    TeamFile saved = TeamFile::fromDocument(savedDocument, name);
     if (saved.canStandInFor(shipped))
         return saved;
     logWarning("%s is passed over: it lacks a side that the game needs", path.c_str());
     return shipped;
+}
+
+TeamFile TeamFile::loadShipped(std::string_view name)
+{
+    return fromDocument(parseJson(getDataFromJson(name)).root, name);
 }
 
 TeamFile TeamFile::fromDocument(const Value& document, std::string_view name)

@@ -14,8 +14,7 @@ inline constexpr char kDodTeamsFile[] = "dod.json";
 
 /// The sides of one of the three team files.
 struct TeamFile {
-    /// The shipped file, unless the saved copy has a later date and can stand in for it.
-    static TeamFile loadNewest(std::string_view name);
+    static TeamFile loadShipped(std::string_view name);
 
     /// Reads the document of the file `name`. A side that cannot be used is left out, with a warning.
     static TeamFile fromDocument(const Value& document, std::string_view name);
@@ -28,5 +27,8 @@ struct TeamFile {
     std::string lastUpdated;
     bool hasRefusedSides = false;
 };
+
+/// The shipped file, unless the saved copy has a later date and can stand in for it.
+TeamFile getUpdatedDataFromJson(std::string_view name);
 
 } // namespace doraven

@@ -1,6 +1,7 @@
 #include "core/UpwardCalls.h"
 
 #include "frontend/menus/Statistics.h"
+#include "frontend/promotions/Promotions.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "match/scene/GamePlay.h"
@@ -18,6 +19,11 @@ float gameFramePeriod()
     return Resolution::GAME_FPS;
 }
 
+Size layoutSize()
+{
+    return {resolution().WINDOW_WIDTH, resolution().WINDOW_HEIGHT};
+}
+
 void showSplashScreen()
 {
     menuStates().firstScene = true;
@@ -32,6 +38,16 @@ void showCurrentScreen()
 void refreshStatistics()
 {
     Statistics::resetValueRecieved();
+}
+
+void loadSavedPromotions()
+{
+    doraven::loadSavedPromotions();
+}
+
+void refreshPromotions()
+{
+    doraven::refreshPromotions();
 }
 
 void pauseMatch()

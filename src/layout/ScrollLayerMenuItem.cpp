@@ -60,16 +60,15 @@ bool ScrollLayerMenuItem::ccTouchBegan(const Touch& touch)
 {
     if (!isEnabled() || !isShown() || pressed || isButtonPressed() || !containsTouchLocation(touch))
         return false;
-    pressed = true;
     touchStart = touch.location;
-    selected();
+    buttonSelected();
     return true;
 }
 
 void ScrollLayerMenuItem::ccTouchMoved(const Touch& touch)
 {
     if ((touch.location - touchStart).length() > kLongestTap)
-        ccTouchCancelled(touch);
+        buttonUnselected();
 }
 
 void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
@@ -77,7 +76,7 @@ void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
     // A finger may lift far from where it was last reported.
     ccTouchMoved(touch);
     if (!pressed || !isEnabled() || isButtonPressed() || menuStates().scrollLock) {
-        ccTouchCancelled(touch);
+        buttonUnselected();
         return;
     }
     pressed = false;
@@ -88,6 +87,17 @@ void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
 
 void ScrollLayerMenuItem::ccTouchCancelled(const Touch& /*touch*/)
 {
+    buttonUnselected();
+}
+
+void ScrollLayerMenuItem::buttonSelected()
+{
+    pressed = true;
+    selected();
+}
+
+void ScrollLayerMenuItem::buttonUnselected()
+{
     pressed = false;
     unselected();
 }
@@ -97,7 +107,7 @@ void ScrollLayerMenuItem::buttonPressed()
     dropPendingTap();
     activate();
     if (!Director::sharedDirector().isChangingScene())
-        unselected();
+        buttonUnselected();
 }
 
 void ScrollLayerMenuItem::dropPendingTap()

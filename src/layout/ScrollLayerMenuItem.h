@@ -27,6 +27,8 @@ protected:
     void ccTouchCancelled(const Touch& touch) override;
 
 private:
+    void buttonSelected();
+    void buttonUnselected();
     void buttonPressed();
     void dropPendingTap();
 

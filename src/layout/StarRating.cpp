@@ -1,5 +1,6 @@
 #include "layout/StarRating.h"
 
+#include "core/GameTypes.h"
 #include "core/Sounds.h"
 #include "engine/actions/Actions.h"
 #include "engine/platform/Audio.h"

@@ -9,7 +9,6 @@ namespace doraven {
 /// Up to three stars on a tile, shown as flaming balls on their base.
 class StarRating : public Sprite {
 public:
-    static constexpr int kMostStars = 3;
     static constexpr float kSecondsPerStar = 0.5f;
 
     /// Where the base stands on a tile.

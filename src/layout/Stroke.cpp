@@ -13,8 +13,8 @@ constexpr int kDegreesBetweenCopies = 10;
 constexpr float kShadowStart = 90;
 constexpr float kShadowEnd = 180;
 constexpr float kFullCircle = 360;
-constexpr int kStrokeZ = -1;
-constexpr int kShadowBehindStrokeZ = -2;
+constexpr int kZStroke = -1;
+constexpr int kZShadowBehindStroke = -2;
 
 /// Turns a sprite into a white stamp whose prints add up, for as long as it lives.
 ///
@@ -82,7 +82,7 @@ SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity,
     stroke->setColour(colour);
     stroke->setPosition(inner.centre());
     if (attach)
-        sprite.addChild(stroke, {.z = kStrokeZ, .tag = kStrokeTag});
+        sprite.addChild(stroke, {.z = kZStroke, .tag = kTagStroke});
     return stroke;
 }
 
@@ -101,7 +101,7 @@ void addStrokePlusDropshadow(Sprite& sprite, int strokeSize, int shadowSize, Col
 {
     auto shadow = createStroke(sprite, shadowSize, shadowColour, shadowOpacity, kShadowStart, kShadowEnd, false);
     addOutline(sprite, strokeSize, strokeColour, strokeOpacity);
-    sprite.addChild(shadow, {.z = kShadowBehindStrokeZ});
+    sprite.addChild(shadow, {.z = kZShadowBehindStroke});
 }
 
 } // namespace doraven

@@ -6,7 +6,7 @@
 namespace doraven {
 
 /// The tag of a stroke that is attached to its sprite.
-inline constexpr int kStrokeTag = 9999;
+inline constexpr int kTagStroke = 9999;
 
 /// The usual stroke is this wide, and the usual shadow this dark.
 inline constexpr int kStrokeSize = 2;

@@ -10,7 +10,7 @@
 namespace doraven {
 namespace {
 
-constexpr int kNameZ = 5;
+constexpr int kZName = 5;
 constexpr float kNameWidth = 0.9f;
 
 /// One layer of a figure, and the colour of the kit that tints it, if any does.
@@ -57,7 +57,7 @@ void addTeamName(Node& tile, std::string_view name, float height)
 {
     const Size size = tile.contentSize();
     tile.addChild(makeShadowedLabel(toupper(name), resolution().FONT_SIZE_2, {size.width * kNameWidth, 0}),
-                  {.at = size.at(0.5f, height), .z = kNameZ});
+                  {.at = size.at(0.5f, height), .z = kZName});
 }
 
 void addBatsmanFigure(Node& tile, std::string_view kitName)

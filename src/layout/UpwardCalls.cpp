@@ -10,12 +10,12 @@ namespace doraven {
 
 void MenuStates::changeLayer()
 {
-    const std::shared_ptr<MenuLayer> screen = createScreen(currentScreen);
-    if (!screen) {
+    const std::shared_ptr<MenuLayer> currentLayer = createScreen(currentScreen);
+    if (!currentLayer) {
         logWarning("no screen has the id %d", currentScreen);
         return;
     }
-    Director::sharedDirector().replaceScene(screen->scene(), std::exchange(firstScene, false) ? 0 : kFadeSeconds);
+    Director::sharedDirector().replaceScene(currentLayer->scene(), std::exchange(firstScene, false) ? 0 : kFadeSeconds);
 }
 
 } // namespace doraven

@@ -9,12 +9,12 @@
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
 #include "host/desktop/Window.h"
+#include "layout/ScrollLayer.h"
 #include "match/scene/GamePlay.h"
 #include "match/scene/MatchSetup.h"
 #include "match/twoplayer/MultiplayerHelper.h"
 #include "support/Folders.h"
 #include "support/FreePort.h"
-#include "layout/ScrollLayer.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>

@@ -1,6 +1,7 @@
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
+#include "engine/platform/Audio.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/Director.h"
 #include "layout/MenuStates.h"
@@ -65,6 +66,13 @@ TEST_F(OpeningTest, TheWelcomeArmsNoPowerOverWhenAllAreSpent)
     startAtPlayMenu();
     EXPECT_EQ(settings().getInt(setting::kPowerOversCount), 0);
     EXPECT_FALSE(settings().getBool(setting::kIsPowerOverOn));
+}
+
+TEST_F(OpeningTest, SoundThatWasSwitchedOffStaysOffInTheMenus)
+{
+    install([] { settings().setBool(setting::kIsSound, false); });
+    startAtPlayMenu();
+    EXPECT_EQ(Audio::sharedAudio().effectsVolume(), 0);
 }
 
 TEST_F(OpeningTest, AnUpgradeDropsOldTeamFilesAndMovesTheFirstReleasesAchievementsOnce)

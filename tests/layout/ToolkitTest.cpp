@@ -65,7 +65,7 @@ TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWa
 
         addStrokePlusDropshadow(*square);
         ASSERT_EQ(square->children().size(), 2u);
-        EXPECT_EQ(square->children().back()->tag(), kStrokeTag);
+        EXPECT_EQ(square->children().back()->tag(), kTagStroke);
         EXPECT_EQ(square->children().back()->boundingBox(),
                   (Rect{-each.growth / 2, -each.growth / 2, 20 + each.growth, 20 + each.growth}));
         EXPECT_EQ(square->colour(), kBrick);

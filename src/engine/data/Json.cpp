@@ -6,7 +6,13 @@
 namespace doraven {
 namespace {
 
-Value fromJson(const Json::Value& json)
+/// Between the library's tree and the game's, in which every leaf is a text.
+struct JsonHelper {
+    static Value ParseJsonObject(const Json::Value& json);
+    static Json::Value SerializeObject(const Value& value);
+};
+
+Value JsonHelper::ParseJsonObject(const Json::Value& json)
 {
     if (json.isNull())
         return {};
@@ -19,7 +25,7 @@ Value fromJson(const Json::Value& json)
 
     Value container = json.isArray() ? Value::array() : Value::dictionary();
     for (auto member = json.begin(); member != json.end(); ++member) {
-        Value value = fromJson(*member);
+        Value value = ParseJsonObject(*member);
         if (value && json.isArray())
             container.append(std::move(value));
         else if (value)
@@ -28,7 +34,7 @@ Value fromJson(const Json::Value& json)
     return container;
 }
 
-Json::Value toJson(const Value& value)
+Json::Value JsonHelper::SerializeObject(const Value& value)
 {
     if (!value)
         return {};
@@ -36,9 +42,9 @@ Json::Value toJson(const Value& value)
         return value.text();
     Json::Value json(value.isArray() ? Json::arrayValue : Json::objectValue);
     for (const Value& item : value.items())
-        json.append(toJson(item));
+        json.append(SerializeObject(item));
     for (const auto& [key, entry] : value.entries())
-        json[key] = toJson(entry);
+        json[key] = SerializeObject(entry);
     return json;
 }
 
@@ -55,17 +61,17 @@ ParsedJson parseJson(std::string_view text)
     } catch (const Json::Exception& tooDeep) {
         return {{}, tooDeep.what()};
     }
-    return {fromJson(root), {}};
+    return {JsonHelper::ParseJsonObject(root), {}};
 }
 
 std::string toStyledJson(const Value& value)
 {
-    return Json::StyledWriter().write(toJson(value));
+    return Json::StyledWriter().write(JsonHelper::SerializeObject(value));
 }
 
 std::string toCompactJson(const Value& value)
 {
-    return Json::FastWriter().write(toJson(value));
+    return Json::FastWriter().write(JsonHelper::SerializeObject(value));
 }
 
 } // namespace doraven

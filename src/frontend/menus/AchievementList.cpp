@@ -38,12 +38,12 @@ std::string shortened(const std::string& title)
 
 } // namespace
 
-void AchievementList::onEnter()
+void AchievementList::addAssets()
 {
     const Resolution& r = resolution();
     auto background = addChild(makePicture(r.ACHIEVEMENT_BACKGROUND), {.at = r.centre()});
     background->setScaleX(r.ASSETS_SCALE_FACTOR_X_TEMP);
-    addBackButton(*this, [this] { keyBackClicked(); });
+    addBackButton(*this, backButtonPressed);
 
     m_list = addChild(create<Layer>());
     m_list->addChild(makeShadowedLabel("ACHIEVEMENTS", r.FONT_SIZE_2),
@@ -115,7 +115,7 @@ void AchievementList::fling(const Drag& drag, float endY)
     m_list->runAction(act::moveTo(kFlingSeconds, {0, m_offset}));
 }
 
-void AchievementList::keyBackClicked()
+void AchievementList::backButtonPressed()
 {
     clickThroughTo(kScreenStatistics);
 }

@@ -11,12 +11,12 @@ struct Achievement;
 /// Every achievement with its medal, in a list that a finger drags and flings.
 class AchievementList : public MenuLayer {
 protected:
-    void onEnter() override;
+    void onEnter() override { addAssets(); }
     bool ccTouchBegan(const Touch& touch) override;
     void ccTouchMoved(const Touch& touch) override;
     void ccTouchEnded(const Touch& touch) override;
     void ccTouchCancelled(const Touch& touch) override;
-    void keyBackClicked() override;
+    void keyBackClicked() override { backButtonPressed(); }
 
 private:
     struct Drag {
@@ -26,6 +26,8 @@ private:
         int moveCount = 0;
     };
 
+    void addAssets();
+    static void backButtonPressed();
     void addRow(int index, const Achievement& achievement, bool earned);
     void fling(const Drag& drag, float endY);
 

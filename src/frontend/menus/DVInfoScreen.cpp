@@ -13,13 +13,31 @@
 namespace doraven {
 namespace {
 
-MenuItem::Callback openPage(std::string url, const char* event)
+void openPage(const std::string& url, const char* event)
 {
-    return [url = std::move(url), event] {
-        playClick();
-        DVHelper::sharedHelper().openURL(url);
-        FlurryHelper::sharedHelper().logFlurryEvent(event);
-    };
+    playClick();
+    DVHelper::sharedHelper().openURL(url);
+    FlurryHelper::sharedHelper().logFlurryEvent(event);
+}
+
+void feedbackPressed()
+{
+    openPage(WebAddresses::sharedAddresses().supportPage, "Menu - info - feedback clicked");
+}
+
+void facebookPressed()
+{
+    openPage(WebAddresses::sharedAddresses().facebookPage, "Menu - info - Facebook clicked");
+}
+
+void twitterPressed()
+{
+    openPage(WebAddresses::sharedAddresses().twitterPage, "Menu - info - Twitter clicked");
+}
+
+void quorrinPressed()
+{
+    openPage(WebAddresses::sharedAddresses().gamesPage, "Menu - info - Quorrin clicked");
 }
 
 MenuItemPtr makeTextButton(std::string_view text, float height, MenuItem::Callback callback)
@@ -41,30 +59,29 @@ MenuItemPtr makeIconButton(std::string_view image, float x, MenuItem::Callback c
 
 } // namespace
 
-void DVInfoScreen::onEnter()
+void DVInfoScreen::addAssets()
 {
     addChild(makeBackground(Resolution::INFO_BACKGROUND_DARKSCREEN), {.z = kMenuBackgroundZ});
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addButtons();
     addVersions();
-    addBackButton(*this, [this] { keyBackClicked(); });
+    addBackButton(*this, backButtonPressed);
 }
 
-void DVInfoScreen::keyBackClicked()
+void DVInfoScreen::backButtonPressed()
 {
     clickThroughTo(kScreenPlayMenu);
 }
 
 void DVInfoScreen::addButtons()
 {
-    const WebAddresses& web = WebAddresses::sharedAddresses();
     const std::vector<MenuItemPtr> buttons{
         makeTextButton("CREDITS", 0.6f, leadTo(kScreenCredits)),
         makeTextButton("DISCLAIMER", 0.5f, leadTo(kScreenDisclaimer)),
-        makeTextButton("FEEDBACK", 0.4f, openPage(web.supportPage, "Menu - info - feedback clicked")),
-        makeIconButton(Resolution::FACEBOOK_ICON, 0.31f, openPage(web.facebookPage, "Menu - info - Facebook clicked")),
-        makeIconButton(Resolution::TWITTER_ICON, 0.51f, openPage(web.twitterPage, "Menu - info - Twitter clicked")),
-        makeIconButton(Resolution::QUORRIN_ICON, 0.71f, openPage(web.gamesPage, "Menu - info - Quorrin clicked")),
+        makeTextButton("FEEDBACK", 0.4f, feedbackPressed),
+        makeIconButton(Resolution::FACEBOOK_ICON, 0.31f, facebookPressed),
+        makeIconButton(Resolution::TWITTER_ICON, 0.51f, twitterPressed),
+        makeIconButton(Resolution::QUORRIN_ICON, 0.71f, quorrinPressed),
     };
     addChild(makeMenu(buttons), {.z = kMenuFrameZ});
 }

@@ -7,10 +7,12 @@ namespace doraven {
 /// The way to the credits, the disclaimer and the maker's pages on the web, with the version of the game and its teams.
 class DVInfoScreen : public MenuLayer {
 protected:
-    void onEnter() override;
-    void keyBackClicked() override;
+    void onEnter() override { addAssets(); }
+    void keyBackClicked() override { backButtonPressed(); }
 
 private:
+    void addAssets();
+    static void backButtonPressed();
     void addButtons();
     void addVersions();
 };

@@ -20,7 +20,7 @@ void HowToPlay::onEnter()
     pageLabel = addChild(makeLabel("", r.FONT_SIZE_2),
                          {.at = r.at(0.95f, 0.05f), .anchor = anchor::kBottomRight, .z = kMenuFrameZ});
     showPage(1);
-    addBackButton(*this, [this] { keyBackClicked(); });
+    addBackButton(*this, backPressed);
     registerWithTouchDispatcher({.kind = TouchRule::standard});
 }
 
@@ -30,7 +30,7 @@ void HowToPlay::ccTouchesEnded(const Touch& /*touch*/)
     showPage(pageCounter % kPageCount + 1);
 }
 
-void HowToPlay::keyBackClicked()
+void HowToPlay::backPressed()
 {
     clickThroughTo(menuStates().returnScreen);
 }

@@ -10,10 +10,11 @@ class HowToPlay : public MenuLayer {
 protected:
     void onEnter() override;
     void ccTouchesEnded(const Touch& touch) override;
-    void keyBackClicked() override;
+    void keyBackClicked() override { backPressed(); }
 
 private:
     void showPage(int page);
+    static void backPressed();
 
     /// Counted from 1.
     int pageCounter = 0;

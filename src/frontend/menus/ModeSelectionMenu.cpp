@@ -15,17 +15,18 @@
 #include <ranges>
 
 namespace doraven {
-namespace {
-
-enum TileTag { kAcademy = 5, kSlog, kLadder, kIPL, kDOD, kWorldCup, kTwoPlayers, kMoreGames };
 
 struct ModeTile {
-    TileTag tag;
+    int tag;
     const char* picture;
     /// How far up the tile the picture stands.
     float height;
     const char* label;
 };
+
+namespace {
+
+enum TileTag { kAcademy = 5, kSlog, kLadder, kIPL, kDOD, kWorldCup, kTwoPlayers, kMoreGames };
 
 constexpr ModeTile kModeTiles[] = {
     {kAcademy, Resolution::PlayMenu_Academy_Title, 0.58f, "BECOME THE BEST"},
@@ -37,6 +38,11 @@ constexpr ModeTile kModeTiles[] = {
     {kTwoPlayers, Resolution::IPhone_2p_Title, 0.56f, "BEAT YOUR FRIENDS"},
 };
 constexpr float kPromoPictureHeight = 0.51f;
+
+void promoTilePressed(const std::string& url)
+{
+    DVHelper::sharedHelper().openURL(url);
+}
 
 /// Answers with the board of a tournament that is under way, or else with its team choice.
 MenuScreenId enterTournament(GameMode mode)
@@ -85,14 +91,14 @@ void ModeSelectionMenu::setNextLayer(int tag)
     goToScreen(screenBehind(static_cast<TileTag>(tag)));
 }
 
-void ModeSelectionMenu::onEnter()
+void ModeSelectionMenu::addLayerAssets()
 {
     Audio::sharedAudio().preloadEffect(sound::kWhoosh);
     addBackgroundAndLabels();
+    addHelperButtons();
     addPromoTiles();
     markLeadingPages();
-    addModeTiles();
-    createMoreGamesTile();
+    addMenuButtons();
 
     if (menuStates().returnScreen == kScreenPlayMenu)
         rememberPage(1);
@@ -104,7 +110,12 @@ void ModeSelectionMenu::addBackgroundAndLabels()
     addMenuBackground(*this);
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addMenuSubtitle(*this, "CHOOSE A GAME TYPE", 0.49f);
+}
+
+void ModeSelectionMenu::addHelperButtons()
+{
     addBackButton(*this, [this] { backButtonPressed(); });
+    // Unlike that of the other tile screens, this one does not click.
     addHowToPlayButton(*this, [this] {
         if (isBusy())
             return;
@@ -128,22 +139,26 @@ void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)
 
     // The list may be replaced while the screen is showing, so the tile keeps its own copy of the link.
     TilePtr tile = addTile(Resolution::IPhone_Tile, Resolution::IPhone_Pressed_Tile,
-                           [url = promotion.url] { DVHelper::sharedHelper().openURL(url); });
+                           [url = promotion.url] { promoTilePressed(url); });
     tile->addChild(picture, {.at = tile->contentSize().at(0.5f, kPromoPictureHeight)});
 }
 
-void ModeSelectionMenu::addModeTiles()
+void ModeSelectionMenu::addMenuButtons()
+{
+    for (const ModeTile& mode : kModeTiles)
+        if (mode.tag != kTwoPlayers || !GameState::sharedGameState().isAmazonStore)
+            createTileButton(mode);
+    createMoreGamesTile();
+}
+
+void ModeSelectionMenu::createTileButton(const ModeTile& mode)
 {
     const Resolution& r = resolution();
-    for (const ModeTile& mode : kModeTiles) {
-        if (mode.tag == kTwoPlayers && GameState::sharedGameState().isAmazonStore)
-            continue;
-        TilePtr tile = addTile(mode.tag, r.IPhone_Tile, r.IPhone_Pressed_Tile);
-        const Size size = tile->contentSize();
-        tile->addChild(create<Sprite>(mode.picture), {.at = size.at(0.5f, mode.height)});
-        tile->addChild(makeShadowedLabel(mode.label, r.FONT_SIZE_2 * 0.65f, {size.width * 0.9f, 0}),
-                       {.at = size.at(0.5f, 0.3f)});
-    }
+    const TilePtr tile = addTile(mode.tag, r.IPhone_Tile, r.IPhone_Pressed_Tile);
+    const Size size = tile->contentSize();
+    tile->addChild(create<Sprite>(mode.picture), {.at = size.at(0.5f, mode.height)});
+    tile->addChild(makeShadowedLabel(mode.label, r.FONT_SIZE_2 * 0.65f, {size.width * 0.9f, 0}),
+                   {.at = size.at(0.5f, 0.3f)});
 }
 
 void ModeSelectionMenu::createMoreGamesTile()

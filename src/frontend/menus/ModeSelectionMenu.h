@@ -4,6 +4,7 @@
 
 namespace doraven {
 
+struct ModeTile;
 struct PromoTile;
 
 /// The choice of the game mode. Promotion tiles stand before the modes, and the more-games tile after them.
@@ -14,13 +15,16 @@ public:
     void setNextLayer(int tag) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
 
 private:
+    void addLayerAssets();
     void addBackgroundAndLabels();
+    void addHelperButtons();
     void addPromoTiles();
     void addPromoTile(const PromoTile& promotion);
-    void addModeTiles();
+    void addMenuButtons();
+    void createTileButton(const ModeTile& mode);
     void createMoreGamesTile();
 };
 

@@ -16,9 +16,19 @@
 namespace doraven {
 namespace {
 
-constexpr int kCoachZ = 11;
-constexpr int kButtonZ = 15;
-constexpr int kSpinnerZ = 250;
+constexpr int kZCoach = 11;
+constexpr int kZButton = 15;
+constexpr int kZSpinner = 250;
+
+void statisticsPressed()
+{
+    clickThroughTo(kScreenStatistics);
+}
+
+void infoPressed()
+{
+    clickThroughTo(kScreenInfo);
+}
 
 void tobinAcademyPressed()
 {
@@ -38,16 +48,26 @@ SpritePtr makeBatsman()
 
 } // namespace
 
+void PlayMenuLayer::setNextLayer(int /*tag*/)
+{
+    clickThroughTo(kScreenModeSelection);
+}
+
 void PlayMenuLayer::onEnter()
+{
+    addLayerAssets();
+    observe(notification::kDataUpdateComplete, [this] { dataUpdateComplete(); });
+    observe(notification::kDataUpdateFail, [this] { dataUpdateFailed(); });
+}
+
+void PlayMenuLayer::addLayerAssets()
 {
     Audio::sharedAudio().stopBackgroundMusic();
     addMenuBackground(*this);
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addMenuSubtitle(*this, "MAKE EVERY BALL COUNT!", 0.495f);
-    addChild(makeBatsman(), {.z = kCoachZ});
+    addChild(makeBatsman(), {.z = kZCoach});
     addButtons();
-    observe(notification::kDataUpdateComplete, [this] { dataUpdateComplete(); });
-    observe(notification::kDataUpdateFail, [this] { dataUpdateFailed(); });
 }
 
 void PlayMenuLayer::keyBackClicked()
@@ -63,7 +83,7 @@ void PlayMenuLayer::addButtons()
     auto coach = makeButton("tobin_main.png", "tobin_main_pressed.png", tobinAcademyPressed);
     coach->setAnchorPoint(anchor::kBottomLeft);
 
-    playB = makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, leadTo(kScreenModeSelection));
+    playB = makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, [this] { setNextLayer(kNoTag); });
     playB->setPosition(r.at(r.GAME_MENU_PLAY_X_OFFSET, r.GAME_MENU_PLAY_Y_OFFSET));
 
     cancelB = makeButton(r.IPhone_Cancel_Button, r.IPhone_Cancel_Button_Pressed, [this] { cancelButtonPressed(); });
@@ -73,15 +93,15 @@ void PlayMenuLayer::addButtons()
     auto update = makeButton(r.IPhone_Update_Button, r.IPhone_Update_Button_Pressed, [this] { updateTeams(); });
     update->place({.at = r.at(1, 0), .anchor = Point{0.95f, 0}});
 
-    auto statistics = makeButton(r.IPhone_Stats_Button, r.IPhone_Stats_Button_Pressed, leadTo(kScreenStatistics));
+    auto statistics = makeButton(r.IPhone_Stats_Button, r.IPhone_Stats_Button_Pressed, statisticsPressed);
     statistics->setAnchorPoint(anchor::kBottomLeft);
 
-    auto info = makeButton(r.IPhone_Info_Button, r.IPhone_Info_Button_pressed, leadTo(kScreenInfo));
+    auto info = makeButton(r.IPhone_Info_Button, r.IPhone_Info_Button_pressed, infoPressed);
     info->setPosition(r.at(r.GAME_MENU_INFO_B_X_OFFSET, r.GAME_MENU_INFO_B_Y_OFFSET));
 
     // The statistics button stands in front of the coach, and the menu that is added last hears a finger first.
-    addChild(makeMenu({coach}), {.z = kCoachZ});
-    addChild(makeMenu({playB, cancelB, statistics, update, info}), {.z = kButtonZ});
+    addChild(makeMenu({coach}), {.z = kZCoach});
+    addChild(makeMenu({playB, cancelB, statistics, update, info}), {.z = kZButton});
     m_otherButtons = {coach, statistics, update, info};
 }
 
@@ -91,7 +111,7 @@ void PlayMenuLayer::updateTeams()
     playClick();
     showUpdateRunning(true);
     PromoTiles::sharedTiles().startDownloadingPromoTilesData();
-    m_update.emplace().start();
+    m_update.emplace().updateTeamsData();
 }
 
 void PlayMenuLayer::cancelButtonPressed()
@@ -132,7 +152,7 @@ void PlayMenuLayer::showUpdateRunning(bool running)
         spinner->removeFromParent();
     const Resolution& r = resolution();
     if (running)
-        m_spinner = addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36)}, .z = kSpinnerZ});
+        m_spinner = addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36)}, .z = kZSpinner});
 }
 
 } // namespace doraven

@@ -8,11 +8,16 @@ namespace doraven {
 
 /// The main menu.
 class PlayMenuLayer : public MenuLayer {
+public:
+    /// Opens the mode selection.
+    void setNextLayer(int tag) override;
+
 protected:
     void onEnter() override;
     void keyBackClicked() override;
 
 private:
+    void addLayerAssets();
     void addButtons();
 
     void updateTeams();

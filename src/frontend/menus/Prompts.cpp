@@ -1,9 +1,10 @@
 #include "frontend/menus/Prompts.h"
 
 #include "core/DVHelper.h"
+#include "core/DeviceInfo.h"
 #include "core/GameState.h"
+#include "core/PromptRecords.h"
 #include "core/PurchaseManager.h"
-#include "core/SettingKeys.h"
 #include "core/WebAddresses.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Audio.h"
@@ -17,45 +18,32 @@ namespace {
 
 constexpr int kRewardInPowerOvers = 5;
 constexpr int kRatingShowingsOnceRated = 3;
-constexpr int kPanelZ = 2;
+constexpr int kZPanel = 2;
 constexpr float kTextSize = 15;
 constexpr char kBatsmanPicture[] = "welcome_batsmen.png";
-
-/// What the stored settings keep of one prompt.
-struct Record {
-    const char* showings;
-    const char* rewardTaken;
-    /// Stands for the prompt in `setting::kLastScreenShown`.
-    int mark;
-};
-
-constexpr Record kRatingRecord{setting::kMatchCountRating, setting::kAlreadyRatedApp, 999};
 
 struct Bonus {
     const char* picture;
     const char* answer;
-    Record record;
+    PromptRecord record;
     void (DVHelper::*openPage)();
 };
 
 /// By `kBonusLayerType`.
 constexpr Bonus kBonuses[] = {
-    {"facebook_like.png", "LIKE", {setting::kLikeCounter, setting::kAlreadyLiked, 1001}, &DVHelper::openFacebookURL},
-    {"twitter_follow.png",
-     "FOLLOW",
-     {setting::kFollowCounter, setting::kAlreadyFollowed, 1000},
-     &DVHelper::openTwitterURL},
+    {"facebook_like.png", "LIKE", kLikePrompt, &DVHelper::openFacebookURL},
+    {"twitter_follow.png", "FOLLOW", kFollowPrompt, &DVHelper::openTwitterURL},
 };
 
-void noteShowing(const Record& record)
+void noteShowing(const PromptRecord& record)
 {
-    settings().setInt(record.showings, settings().getInt(record.showings) + 1);
+    settings().setInt(record.showingsKey, settings().getInt(record.showingsKey) + 1);
     settings().setInt(setting::kLastScreenShown, record.mark);
 }
 
-void payReward(const Record& record)
+void payReward(const PromptRecord& record)
 {
-    settings().setBool(record.rewardTaken, true);
+    settings().setBool(record.rewardTakenKey, true);
     PurchaseManager::sharedHelper().addPowerOvers(kRewardInPowerOvers);
 }
 
@@ -64,18 +52,22 @@ void leavePrompt()
     clickThroughTo(menuStates().returnScreen);
 }
 
+void notNowPressed()
+{
+    leavePrompt();
+}
+
 std::string storePage()
 {
-    const GameState& state = GameState::sharedGameState();
-    if (state.isAmazonStore && !state.isSamsungStore)
+    if (GameState::sharedGameState().isAmazonStore)
         return "amzn://apps/android?asin=" + WebAddresses::sharedAddresses().amazonStoreId;
-    return "market://details?id=com.quorrin.doraven";
+    return kPlayStorePage;
 }
 
 void rateItPressed()
 {
-    settings().setInt(kRatingRecord.showings, kRatingShowingsOnceRated);
-    payReward(kRatingRecord);
+    settings().setInt(kRatingPrompt.showingsKey, kRatingShowingsOnceRated);
+    payReward(kRatingPrompt);
     DVHelper::sharedHelper().openURL(storePage());
     leavePrompt();
 }
@@ -97,17 +89,17 @@ void PromptLayer::addFrame()
 {
     Audio::sharedAudio().stopBackgroundMusic();
     addMenuBackground(*this);
-    panel = addChild(makePicture("menu_back.png"), {.at = windowSize().centre(), .z = kPanelZ});
+    panel = addChild(makePicture("menu_back.png"), {.at = windowSize().centre(), .z = kZPanel});
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
 }
 
-void DVRatingLayer::onEnter()
+void DVRatingLayer::addLayerAssets()
 {
     addFrame();
-    addChild(makePicture(kBatsmanPicture), {.at = windowSize().at(0.4f, 0.5f), .anchor = anchor::kRight, .z = kPanelZ});
+    addChild(makePicture(kBatsmanPicture), {.at = windowSize().at(0.4f, 0.5f), .anchor = anchor::kRight, .z = kZPanel});
     addPlea();
     addAnswers();
-    noteShowing(kRatingRecord);
+    noteShowing(kRatingPrompt);
 }
 
 void DVRatingLayer::addPlea()
@@ -129,27 +121,34 @@ void DVRatingLayer::addAnswers()
         button->place({.at = panel->contentSize().at(x, 0.216f), .anchor = anchor::kTopLeft});
         return button;
     };
-    panel->addChild(makeMenu({answerAt(0.261f, "NOT NOW", leavePrompt), answerAt(0.632f, "RATE IT", rateItPressed)}));
+    panel->addChild(makeMenu({answerAt(0.261f, "NOT NOW", notNowPressed), answerAt(0.632f, "RATE IT", rateItPressed)}));
 }
 
-void DVBonusLayer::onEnter()
+void DVBonusLayer::addLayerAssets()
 {
     addFrame();
     const Size size = panel->contentSize();
     panel->addChild(makePicture(kBatsmanPicture), {.at = size.at(-0.03f, 0.06f), .anchor = anchor::kBottomLeft});
-    panel->addChild(create<Sprite>(kBonuses[bonusType].picture), {.at = size.at(0.63f, 0.55f)});
     addAnswers();
-    noteShowing(kBonuses[bonusType].record);
+    addSocialButton();
+}
+
+void DVBonusLayer::addSocialButton()
+{
+    const Bonus& bonus = kBonuses[bonusType];
+    panel->addChild(create<Sprite>(bonus.picture), {.at = panel->contentSize().at(0.63f, 0.55f)});
+    noteShowing(bonus.record);
 }
 
 void DVBonusLayer::addAnswers()
 {
     const Size size = panel->contentSize();
-    const MenuItemPtr ok = makeAnswer(kBonuses[bonusType].answer, kTextSize, [this] { okPressed(); });
-    ok->place({.at = size.at(0.95f, 0.075f), .anchor = anchor::kBottomRight});
-    const MenuItemPtr notNow = makeAnswer("NOT NOW", kTextSize, leavePrompt);
-    notNow->place({.at = size.at(0.9f, 0.075f) - Point{ok->contentSize().width, 0}, .anchor = anchor::kBottomRight});
-    panel->addChild(makeMenu({ok, notNow}));
+    const MenuItemPtr okButton = makeAnswer(kBonuses[bonusType].answer, kTextSize, [this] { okPressed(); });
+    okButton->place({.at = size.at(0.95f, 0.075f), .anchor = anchor::kBottomRight});
+    const MenuItemPtr notNow = makeAnswer("NOT NOW", kTextSize, notNowPressed);
+    notNow->place(
+        {.at = size.at(0.9f, 0.075f) - Point{okButton->contentSize().width, 0}, .anchor = anchor::kBottomRight});
+    panel->addChild(makeMenu({okButton, notNow}));
 }
 
 void DVBonusLayer::okPressed() const

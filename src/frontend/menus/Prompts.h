@@ -17,9 +17,10 @@ protected:
 /// Asks for a rating in the store.
 class DVRatingLayer : public PromptLayer {
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
 
 private:
+    void addLayerAssets();
     void addPlea();
     void addAnswers();
 };
@@ -32,10 +33,12 @@ public:
     explicit DVBonusLayer(kBonusLayerType type) : bonusType(type) {}
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
 
 private:
+    void addLayerAssets();
     void addAnswers();
+    void addSocialButton();
     void okPressed() const;
 
     kBonusLayerType bonusType;

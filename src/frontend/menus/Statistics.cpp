@@ -13,7 +13,7 @@
 namespace doraven {
 namespace {
 
-constexpr int kBoardZ = 9;
+constexpr int kZBoard = 9;
 constexpr Colour kPencil{140, 135, 132};
 constexpr float kSlant = -5.5f;
 
@@ -80,13 +80,15 @@ void Statistics::resetValueRecieved()
         Director::sharedDirector().replaceScene(create<Statistics>()->scene());
 }
 
+void Statistics::setNextLayer(int /*tag*/)
+{
+    clickThroughTo(kScreenAchievementList);
+}
+
 void Statistics::onEnter()
 {
-    addMenuBackground(*this);
-    addMenuTitle(*this, Resolution::IPhone_DV_Title);
-    addBackButton(*this, [this] { keyBackClicked(); });
-    addBoard();
-    addFigures();
+    loadMenuItems();
+    loadAssits();
     registerWithTouchDispatcher({.kind = TouchRule::standard});
     getPathForSavingFile();
 }
@@ -96,23 +98,31 @@ void Statistics::ccTouchesBegan(const Touch& touch)
     const Point onBoard = m_board->convertToNodeSpace(touch.location);
     const Size size = m_board->contentSize();
     if (kAchievementsKey.contains({onBoard.x / size.width, onBoard.y / size.height}))
-        clickThroughTo(kScreenAchievementList);
+        setNextLayer(kNoTag);
 }
 
-void Statistics::keyBackClicked()
+void Statistics::backPressed()
 {
     clickThroughTo(kScreenPlayMenu);
 }
 
-void Statistics::addBoard()
+void Statistics::loadMenuItems()
+{
+    addMenuBackground(*this);
+    addMenuTitle(*this, Resolution::IPhone_DV_Title);
+    addBackButton(*this, backPressed);
+}
+
+void Statistics::loadAssits()
 {
     const Resolution& r = resolution();
     const Point foot = r.at(0.5f, 0) + Point{r.GAME_MENU_STATS_SPRITE_X_OFFSET, 0};
-    m_board = addChild(makePicture(r.IPhone_Stats_Screen_Gc), {.at = foot, .anchor = anchor::kBottom, .z = kBoardZ});
+    m_board = addChild(makePicture(r.IPhone_Stats_Screen_Gc), {.at = foot, .anchor = anchor::kBottom, .z = kZBoard});
 
     auto reset = makeTintedButton(r.IPad_Reset_Stats_Button, resetButtonPressed);
     reset->place({.at = m_board->contentSize().at(kResetButton.x, kResetButton.y), .scale = 1});
     m_board->addChild(makeMenu({reset}));
+    addFigures();
 }
 
 void Statistics::addFigures()

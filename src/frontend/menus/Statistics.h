@@ -10,14 +10,19 @@ public:
     /// Shows the figures afresh, without a fade, if they are on the screen.
     static void resetValueRecieved();
 
+    /// Opens the achievements.
+    void setNextLayer(int tag) override;
+
 protected:
     void onEnter() override;
     void ccTouchesBegan(const Touch& touch) override;
-    void keyBackClicked() override;
+    void keyBackClicked() override { backPressed(); }
 
 private:
-    void addBoard();
+    void loadMenuItems();
+    void loadAssits();
     void addFigures();
+    static void backPressed();
 
     NodePtr m_board;
 };

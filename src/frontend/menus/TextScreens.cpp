@@ -71,7 +71,7 @@ LabelPtr makeNames(std::string_view text)
 
 } // namespace
 
-void TextScreen::onEnter()
+void TextScreen::addAssets()
 {
     addChild(makeBackground(Resolution::INFO_BACKGROUND_DARKSCREEN));
 
@@ -90,10 +90,10 @@ void TextScreen::onEnter()
     }
     view->setContentOffset(view->minContentOffset());
 
-    addBackButton(*this, [this] { keyBackClicked(); });
+    addBackButton(*this, backButtonPressed);
 }
 
-void TextScreen::keyBackClicked()
+void TextScreen::backButtonPressed()
 {
     clickThroughTo(kScreenInfo);
 }

@@ -13,8 +13,12 @@ protected:
     /// From the top down.
     virtual std::vector<LabelPtr> makeTexts() const = 0;
 
-    void onEnter() override;
-    void keyBackClicked() override;
+    void onEnter() override { addAssets(); }
+    void keyBackClicked() override { backButtonPressed(); }
+
+private:
+    void addAssets();
+    static void backButtonPressed();
 };
 
 class DVCreditScreen : public TextScreen {

@@ -31,7 +31,7 @@ void showInnings(StarRating& rating, int& bestStars)
     GameState& state = GameState::sharedGameState();
     const int stars = std::exchange(state.lastMatchStars, 0);
     if (stars <= bestStars) {
-        for (int star = 0; star < std::min(bestStars, StarRating::kMostStars); ++star)
+        for (int star = 0; star < bestStars; ++star)
             rating.addRating();
         countdownEnded();
         return;
@@ -62,7 +62,7 @@ void ASSlogBattingTeamMenu::setNextLayer(int team)
         {.mode = kModeDuvIrezUzud, .battingTeam = kCountries[team], .bowlingTeam = kAllStars, .overs = m_length.overs});
 }
 
-void ASSlogBattingTeamMenu::onEnter()
+void ASSlogBattingTeamMenu::addLayerAssets()
 {
     addMenuFrame(Resolution::IPhone_Ass_Title);
     for (int team = 0; team < std::ssize(kCountries); ++team)

@@ -16,9 +16,10 @@ public:
     void setNextLayer(int team) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
 
 private:
+    void addLayerAssets();
     void addSideTile(int team);
 
     const SlogLength& m_length;

@@ -36,7 +36,7 @@ void ASSlogOversMenu::setNextLayer(int tag)
     clickThroughTo(kScreenASSlogBattingTeam);
 }
 
-void ASSlogOversMenu::onEnter()
+void ASSlogOversMenu::addLayerAssets()
 {
     addMenuFrame(Resolution::IPhone_Ass_Title);
     for (int tag = 0; const SlogLength& length : kSlogLengths)

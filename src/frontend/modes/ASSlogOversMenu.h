@@ -12,7 +12,10 @@ public:
     void setNextLayer(int tag) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
+
+private:
+    void addLayerAssets();
 };
 
 } // namespace doraven

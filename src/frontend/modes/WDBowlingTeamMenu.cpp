@@ -27,14 +27,14 @@ constexpr const char* kLevelCountries[kLevelCount] = {
 constexpr int kOvers = 20;
 constexpr float kSecondsBeforeStamp = 0.8f;
 constexpr float kSecondsBeforeScroll = 0.1f;
-constexpr int kStampZ = 6;
+constexpr int kZStamp = 6;
 
 void addDominated(Node& tile)
 {
     const Resolution& r = resolution();
     const Point offset{-r.GAME_MENU_WDBATTINGTEAM_DomStamp_X_OFFSET, r.GAME_MENU_WDBATTINGTEAM_DomStamp_Y_OFFSET};
     tile.addChild(create<Sprite>(r.IPhone_Wd_Dominated_Stamp),
-                  {.at = tile.contentSize().centre() + offset, .z = kStampZ});
+                  {.at = tile.contentSize().centre() + offset, .z = kZStamp});
     addTrophyBesideBowler(tile, "world_dom_trophy.png");
 }
 
@@ -73,7 +73,7 @@ void WDBowlingTeamMenu::setNextLayer(int level)
                 .target = levelTarget(level, nextLrand48())});
 }
 
-void WDBowlingTeamMenu::onEnter()
+void WDBowlingTeamMenu::addLayerAssets()
 {
     addMenuFrame(Resolution::IPhone_Wd_Title);
     for (int level = 0; level < kLevelCount; ++level)

@@ -15,9 +15,10 @@ public:
     void setNextLayer(int level) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
 
 private:
+    void addLayerAssets();
     void addLevelTile(int level);
     void showWin(Node& tile, StarRating& rating, int level);
     void countdownEnded();

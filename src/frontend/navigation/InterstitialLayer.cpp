@@ -30,12 +30,17 @@ const char* titleOf(GameMode mode)
 
 } // namespace
 
+void InterstitialLayer::setNextLayer(int /*tag*/)
+{
+    menuStates().changeLayer();
+}
+
 void InterstitialLayer::onEnter()
 {
     addMenuBackground(*this);
     addModeTitle();
     showActivityIndicator();
-    performSelectorAfterDelay([] { menuStates().changeLayer(); }, kWaitSeconds);
+    performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kWaitSeconds);
 }
 
 void InterstitialLayer::showActivityIndicator()

@@ -45,7 +45,7 @@ MoreGamesCell::MoreGamesCell(MoreGamesEntry game) : Sprite(kPanelImage), m_game(
     } else {
         addTexts(m_game.description);
         addStoreButtons(*menu);
-        addIcon(*menu, [this] { openStorePage("More Games icon"); });
+        addIcon(*menu, [this] { iconPressed(); });
     }
 }
 
@@ -79,9 +79,9 @@ void MoreGamesCell::addStoreButtons(Node& menu)
         menu.addChild(makeTintedButton(image, std::move(callback)),
                       {.at = corner, .anchor = anchor::kBottomLeft, .scale = 1});
     };
-    add("moreGames/BTN_Screenshots.png", onPanel(kTextLeft, 25), [this] { openStorePage("More Games screenshots"); });
+    add("moreGames/BTN_Screenshots.png", onPanel(kTextLeft, 25), [this] { screenshotsPressed(); });
     add("moreGames/BTN_Trailer.png", onPanel(419, 25), [this] { trailerPressed(); });
-    add("moreGames/Google_Badge.png", onPanel(587.5f, 14), [this] { openStorePage("More Games download"); });
+    add("moreGames/Google_Badge.png", onPanel(587.5f, 14), [this] { storePressed(); });
 }
 
 void MoreGamesCell::addOpenButton(Node& menu)

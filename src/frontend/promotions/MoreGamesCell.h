@@ -22,6 +22,9 @@ private:
     void addOpenButton(Node& menu);
 
     void trailerPressed() const;
+    void screenshotsPressed() const { openStorePage("More Games screenshots"); }
+    void storePressed() const { openStorePage("More Games download"); }
+    void iconPressed() const { openStorePage("More Games icon"); }
     void openStorePage(const char* event) const;
     void openPressed() const;
     void report(const char* event) const;

@@ -9,7 +9,6 @@
 namespace doraven {
 namespace {
 
-constexpr int kZBackground = 1;
 constexpr int kZRows = 4;
 /// Shares of a row's width and height.
 constexpr float kViewWidth = 1.05f;
@@ -19,9 +18,9 @@ constexpr size_t kMostRows = 100;
 
 } // namespace
 
-void MoreGamesScreen::onEnter()
+void MoreGamesScreen::addLayerAssets()
 {
-    addChild(makeBackground(resolution().INFO_BACKGROUND_DARKSCREEN), {.z = kZBackground});
+    addChild(makeBackground(resolution().INFO_BACKGROUND_DARKSCREEN), {.z = kMenuBackgroundZ});
     addRows();
     addBackButton(*this, [this] { backButtonPressed(); });
 }

@@ -40,11 +40,13 @@ bool PromoManager::hasSavedList()
 
 void PromoManager::setMoreGamesList(const Value& document)
 {
-    m_moreGamesList.clear();
+    // A download that is under way belongs to the old list.
+    m_download.reset();
+    moreGamesList.clear();
     for (const Value& entry : document.items()) {
         const auto text = [&](const char* key) { return entry[key].text(); };
-        m_moreGamesList.push_back({text("name"), text("description"), text("whatsNew"), text("imageURL"),
-                                   text("videoURL"), text("downloadURL"), text("customURL"), text("packageName")});
+        moreGamesList.push_back({text("name"), text("description"), text("whatsNew"), text("imageURL"),
+                                 text("videoURL"), text("downloadURL"), text("customURL"), text("packageName")});
     }
 }
 
@@ -71,24 +73,30 @@ void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
     saveImages();
 }
 
-void PromoManager::fetchIcon(size_t index)
+void PromoManager::fetchIcon(size_t firstIndex)
 {
     m_download.reset();
-    for (; index < m_moreGamesList.size(); ++index) {
-        const MoreGamesEntry& entry = m_moreGamesList[index];
+    for (size_t index = firstIndex; index < moreGamesList.size(); ++index) {
+        const MoreGamesEntry& entry = moreGamesList[index];
         const std::string path = getSavedImageName(entry);
         if (path.empty())
             return fail();
         if (files::exists(path))
             continue;
-        m_download = HttpManager::sharedManager().getRequest(entry.imageURL, [=, this](const HttpResponse& response) {
-            if (saveServerPicture(response, path))
-                fetchIcon(index + 1);
-            else
-                fail();
-        });
+        m_download =
+            HttpManager::sharedManager().getRequest(entry.imageURL, [this, index](const HttpResponse& response) {
+                onImageDataRequestCompleted(response, index);
+            });
         return;
     }
+}
+
+void PromoManager::onImageDataRequestCompleted(const HttpResponse& response, size_t imageIndex)
+{
+    if (saveServerPicture(response, getSavedImageName(moreGamesList[imageIndex])))
+        fetchIcon(imageIndex + 1);
+    else
+        fail();
 }
 
 void PromoManager::fail()

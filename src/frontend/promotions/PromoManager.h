@@ -41,7 +41,8 @@ public:
     /// Whether a list has ever been downloaded.
     static bool hasSavedList();
 
-    const std::vector<MoreGamesEntry>& getMoreGamesList() const { return m_moreGamesList; }
+    const std::vector<MoreGamesEntry>& getMoreGamesList() const { return moreGamesList; }
+    /// Ends any download of the list or its icons.
     void setMoreGamesList(const Value& document);
 
     /// From the saved copy, or from the shipped one while there is none.
@@ -55,10 +56,11 @@ public:
 
 private:
     void onGamesDataRequestCompleted(const HttpResponse& response);
-    void fetchIcon(size_t index);
+    void fetchIcon(size_t firstIndex);
+    void onImageDataRequestCompleted(const HttpResponse& response, size_t imageIndex);
     void fail();
 
-    std::vector<MoreGamesEntry> m_moreGamesList;
+    std::vector<MoreGamesEntry> moreGamesList;
     /// Of the list or of an icon.
     std::shared_ptr<void> m_download;
 };

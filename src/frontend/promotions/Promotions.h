@@ -1,9 +1,10 @@
 #pragma once
 
+/// The promotion tiles and the more-games list, which are loaded and refreshed together.
 namespace doraven {
 
-/// Loads the saved promotion tiles and more-games list, or refreshes both when the device is online and the last
-/// refresh is a day old.
-void checkPromoTileDownload();
+void loadSavedPromotions();
+/// Starts both downloads. The saved ones serve until the new ones have come, and if they never do.
+void refreshPromotions();
 
 } // namespace doraven

@@ -10,84 +10,96 @@
 #include "engine/platform/Files.h"
 #include "frontend/promotions/PromoManager.h"
 
-#include <ranges>
-
 namespace doraven {
 namespace {
 
-struct Step {
-    const char* pathOnServer;
-    const char* file;
-    bool holdsTeams;
-};
+constexpr char kTeamsOnServer[] = "db/doraven/teamData.json";
+constexpr char kIplTeamsOnServer[] = "db/doraven/teamIPLData.json";
 
-constexpr Step kSteps[] = {
-    {"db/doraven/teamData.json", kCountriesFile, true},
-    {"db/doraven/teamIPLData.json", kIplTeamsFile, true},
-    {PromoManager::kListOnServer, PromoManager::kListFile, false},
-};
-
-/// Nothing, unless the text is a dated team file that can take the place of the shipped one.
-Value parseRemoteJsonForGameData(std::string_view text, std::string_view file)
-{
-    const Value document = parseJson(text).root;
-    const TeamFile downloaded = TeamFile::fromDocument(document, file);
-    const TeamFile shipped = TeamFile::fromDocument(parseJson(getDataFromJson(file)).root, file);
-    return !downloaded.lastUpdated.empty() && downloaded.canStandInFor(shipped) ? document : Value();
-}
-
-Value usableDocument(const HttpResponse& response, const Step& step)
+/// Nothing, unless the answer is a dated team file that can take the place of the shipped one.
+Value parseRemoteJsonForGameData(const HttpResponse& response, std::string_view file)
 {
     if (!response.succeeded)
         return {};
-    return step.holdsTeams ? parseRemoteJsonForGameData(response.body, step.file)
-                           : PromoManager::parseRemoteJsonForGamesData(response.body);
+    const Value document = parseJson(response.body).root;
+    const TeamFile downloaded = TeamFile::fromDocument(document, file);
+    const bool usable = !downloaded.lastUpdated.empty() && downloaded.canStandInFor(TeamFile::loadShipped(file));
+    return usable ? document : Value();
+}
+
+void fail()
+{
+    postNotification(notification::kDataUpdateFail);
 }
 
 } // namespace
 
-void TeamDataUpdate::request()
+void TeamDataUpdate::updateTeamsData()
 {
-    m_request = HttpManager::sharedManager().getRequest(
-        WebAddresses::sharedAddresses().contentUrl(kSteps[m_documents.size()].pathOnServer),
-        [this](const HttpResponse& response) { onRequestCompleted(response); });
+    request(kTeamsOnServer, &TeamDataUpdate::onTeamsDataRequestCompleted);
+}
+
+void TeamDataUpdate::updateIplTeamsData()
+{
+    request(kIplTeamsOnServer, &TeamDataUpdate::onIplTeamsDataRequestCompleted);
+}
+
+void TeamDataUpdate::updateMoreGamesData()
+{
+    request(PromoManager::kListOnServer, &TeamDataUpdate::onGamesDataRequestCompleted);
+}
+
+void TeamDataUpdate::request(const char* pathOnServer, Callback callback)
+{
+    m_request = HttpManager::sharedManager().getRequest(WebAddresses::sharedAddresses().contentUrl(pathOnServer),
+                                                        std::bind_front(callback, this));
     if (!m_request)
         postNotification(notification::kDataUpdateComplete);
 }
 
-// Posting may destroy the update, so it is the last thing that any path does.
-void TeamDataUpdate::onRequestCompleted(const HttpResponse& response)
+void TeamDataUpdate::onTeamsDataRequestCompleted(const HttpResponse& response)
 {
-    Value document = usableDocument(response, kSteps[m_documents.size()]);
-    if (!document)
-        return postNotification(notification::kDataUpdateFail);
-    m_documents.push_back(std::move(document));
-    if (m_documents.size() < std::size(kSteps))
-        return request();
-
-    m_installed = install();
-    const bool installed = m_installed;
-    postNotification(installed ? notification::kDataUpdateComplete : notification::kDataUpdateFail);
-    if (installed)
-        PromoManager::sharedManager().saveImages();
+    newTeams = parseRemoteJsonForGameData(response, kCountriesFile);
+    if (!newTeams)
+        return fail();
+    updateIplTeamsData();
 }
 
-bool TeamDataUpdate::install() const
+void TeamDataUpdate::onIplTeamsDataRequestCompleted(const HttpResponse& response)
 {
-    // All are written before any is put in place, so that a full disk replaces nothing.
-    const auto staged = [](const Step& step) { return std::string(step.file) + ".new"; };
-    bool saved = true;
-    for (size_t step = 0; step < std::size(kSteps); ++step)
-        saved = saved && saveDataToJson(m_documents[step], staged(kSteps[step]));
-    for (const Step& step : kSteps | std::views::reverse) {
-        saved = saved && files::rename(savedPath(staged(step)), savedPath(step.file));
-        files::remove(savedPath(staged(step)));
-    }
-    if (!saved)
-        return false;
+    newIplTeams = parseRemoteJsonForGameData(response, kIplTeamsFile);
+    if (!newIplTeams)
+        return fail();
+    updateMoreGamesData();
+}
+
+void TeamDataUpdate::onGamesDataRequestCompleted(const HttpResponse& response)
+{
+    const Value games = response.succeeded ? PromoManager::parseRemoteJsonForGamesData(response.body) : Value();
+    if (!games || !save(games))
+        return fail();
     GameState::sharedGameState().loadAllTeams();
-    PromoManager::sharedManager().setMoreGamesList(m_documents.back());
-    return true;
+    PromoManager::sharedManager().setMoreGamesList(games);
+    m_installed = true;
+    postNotification(notification::kDataUpdateComplete);
+    PromoManager::sharedManager().saveImages();
+}
+
+bool TeamDataUpdate::save(const Value& games) const
+{
+    const std::pair<std::string, Value> documents[] = {
+        {PromoManager::kListFile, games}, {kIplTeamsFile, newIplTeams}, {kCountriesFile, newTeams}};
+    const auto staged = [](const std::string& name) { return name + ".new"; };
+
+    // All are written before any is put in place, so that a full disk replaces nothing.
+    bool saved = true;
+    for (const auto& [name, document] : documents)
+        saved = saved && saveDataToJson(document, staged(name));
+    for (const auto& [name, document] : documents) {
+        saved = saved && files::rename(savedPath(staged(name)), savedPath(name));
+        files::remove(savedPath(staged(name)));
+    }
+    return saved;
 }
 
 } // namespace doraven

@@ -12,18 +12,26 @@ struct HttpResponse;
 /// three can be used. It ends by posting "DataUpdateComplete" or "DataUpdateFail"; destroying it cancels it.
 class TeamDataUpdate {
 public:
-    void start() { request(); }
+    /// The first step; each answer starts the next.
+    void updateTeamsData();
 
     /// False after a "DataUpdateComplete" that only says that the device is offline.
     bool isInstalled() const { return m_installed; }
 
 private:
-    void request();
-    void onRequestCompleted(const HttpResponse& response);
-    bool install() const;
+    using Callback = void (TeamDataUpdate::*)(const HttpResponse&);
 
-    /// Those that have come so far.
-    std::vector<Value> m_documents;
+    void updateIplTeamsData();
+    void updateMoreGamesData();
+    void request(const char* pathOnServer, Callback callback);
+    /// Posting may destroy the update, so it is the last thing that any of these does with it.
+    void onTeamsDataRequestCompleted(const HttpResponse& response);
+    void onIplTeamsDataRequestCompleted(const HttpResponse& response);
+    void onGamesDataRequestCompleted(const HttpResponse& response);
+    bool save(const Value& games) const;
+
+    Value newTeams;
+    Value newIplTeams;
     std::shared_ptr<void> m_request;
     bool m_installed = false;
 };

@@ -1,5 +1,8 @@
 #include "frontend/startup/DVSplashScreen.h"
 
+#include "core/DVHelper.h"
+#include "core/Documents.h"
+#include "core/GameApplication.h"
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "core/tournament/Tournament.h"
@@ -8,7 +11,6 @@
 #include "engine/render/TextureCache.h"
 #include "frontend/promotions/Promotions.h"
 #include "frontend/startup/Upgrade.h"
-#include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 
@@ -24,7 +26,7 @@ void checkProfile()
     if (TextureCache::sharedTextureCache().addImage(resolution().SPLASH))
         return;
     installResolution(resolution().isSmallest() ? Profile::k800x480 : Profile::k480x320, windowSize().width);
-    showMessageBox("This APK is not optimised for your screen, please download the latest version.", "Error");
+    showMessageBox("This APK is not optimised for your screen, please download the latest version.", kErrorTitle);
 }
 
 void loadData()
@@ -32,19 +34,27 @@ void loadData()
     GameState& state = GameState::sharedGameState();
     state.loadPList();
     state.loadStats();
+    GameApplication::applySoundSetting();
     upgradeFromLastVersion();
     state.loadAllTeams();
     Tournament::loadAll();
     state.saveOnBackground = true;
 }
 
-void leaveSplash()
+void loadCrossPromotionTileData()
 {
-    playClick();
-    goToScreen(settings().getBool(setting::kFirstRunShown) ? kScreenPlayMenu : kScreenFirstRunSplash);
+    if (DVHelper::sharedHelper().isInternetConnected())
+        DVHelper::sharedHelper().checkPromoTileDownload();
+    else
+        loadSavedPromotions();
 }
 
 } // namespace
+
+void DVSplashScreen::setNextLayer(int /*tag*/)
+{
+    clickThroughTo(settings().getBool(setting::kFirstRunShown) ? kScreenPlayMenu : kScreenFirstRunSplash);
+}
 
 void DVSplashScreen::onEnter()
 {
@@ -55,7 +65,7 @@ void DVSplashScreen::onEnter()
     splash->setScaleX(r.LOADER_SCALE_X);
     splash->setScaleY(r.LOADER_SCALE_Y);
     performSelectorAfterDelay([this] { showLoader(); }, kSplashSeconds);
-    checkPromoTileDownload();
+    loadCrossPromotionTileData();
 }
 
 void DVSplashScreen::showLoader()
@@ -63,7 +73,7 @@ void DVSplashScreen::showLoader()
     loadData();
     removeAllChildren();
     addChild(makeBackground(Resolution::LOADER));
-    performSelectorAfterDelay(leaveSplash, kLoaderSeconds);
+    performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kLoaderSeconds);
 }
 
 } // namespace doraven

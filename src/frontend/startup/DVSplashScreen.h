@@ -6,6 +6,9 @@ namespace doraven {
 
 /// The first screen of every run. Behind its two pictures it loads the data files and the player's progress.
 class DVSplashScreen : public MenuLayer {
+public:
+    void setNextLayer(int tag) override;
+
 protected:
     void onEnter() override;
 

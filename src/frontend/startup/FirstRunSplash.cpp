@@ -3,34 +3,20 @@
 #include "core/PurchaseManager.h"
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
-#include "layout/MenuStates.h"
 #include "layout/ScreenKit.h"
 
 namespace doraven {
-namespace {
 
-void seedPowerOvers()
+void FirstRunSplash::setNextLayer(int /*tag*/)
 {
-    // Making the manager gives its one-time top-up, which must come before the count is read.
-    PurchaseManager::sharedHelper();
-    if (!settings().has(setting::kPowerOversCount))
-        settings().setInt(setting::kPowerOversCount, PurchaseManager::kStartingPowerOvers);
-    settings().setBool(setting::kIsPowerOverOn, settings().getInt(setting::kPowerOversCount) > 0);
-}
-
-void dismiss()
-{
-    playClick();
-    seedPowerOvers();
+    settings().setBool(setting::kIsPowerOverOn, PurchaseManager::sharedHelper().getPowerOversCount() > 0);
     settings().setBool(setting::kFirstRunShown, true);
-    goToScreen(kScreenPlayMenu);
+    clickThroughTo(kScreenPlayMenu);
 }
 
-} // namespace
-
-void FirstRunSplash::onEnter()
+void FirstRunSplash::addLayerAssets()
 {
-    addChild(makeFullScreenButton("firstrun_splash.jpg", dismiss));
+    addChild(makeFullScreenButton("firstrun_splash.jpg", [this] { setNextLayer(kNoTag); }));
 }
 
 } // namespace doraven

@@ -4,8 +4,8 @@
 #include "host/common/LocalActivity.h"
 #include "host/desktop/DialogBox.h"
 #include "host/desktop/Mixer.h"
-#include "host/desktop/TcpLink.h"
 #include "host/desktop/MouseDrag.h"
+#include "host/desktop/TcpLink.h"
 
 union SDL_Event;
 struct SDL_KeyboardEvent;

@@ -1,6 +1,7 @@
 #include "match/scoring/Career.h"
 
 #include "core/GameState.h"
+#include "core/PromptRecords.h"
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
 #include "match/scoring/InningsRules.h"
@@ -11,17 +12,16 @@ namespace {
 
 /// The prompts take turns.
 struct Prompt {
-    /// What the stored "lastScreenShown" reads when it is this one's turn.
-    int turn;
-    const char* acceptedKey;
-    const char* timesShownKey;
     MenuScreenId screen;
+    PromptRecord record;
+    /// The one whose showing makes it this one's turn.
+    PromptRecord follows;
 };
 
 constexpr std::array kPrompts{
-    Prompt{1001, setting::kAlreadyRatedApp, setting::kMatchCountRating, kScreenRating},
-    Prompt{999, setting::kAlreadyFollowed, setting::kFollowCounter, kScreenBonusFollow},
-    Prompt{1000, setting::kAlreadyLiked, setting::kLikeCounter, kScreenBonusLike},
+    Prompt{kScreenRating, kRatingPrompt, kLikePrompt},
+    Prompt{kScreenBonusFollow, kFollowPrompt, kRatingPrompt},
+    Prompt{kScreenBonusLike, kLikePrompt, kFollowPrompt},
 };
 constexpr int kMatchesBetweenPrompts = 3;
 constexpr int kMostRepeats = 3;
@@ -93,10 +93,10 @@ std::optional<MenuScreenId> checkForRatingAndBonusLayer()
     const int matches = settings().getInt(setting::kBonusMatchCount);
     if (matches == 0 || matches % kMatchesBetweenPrompts != 0)
         return std::nullopt;
-    const int turn = settings().getInt(setting::kLastScreenShown, kPrompts.front().turn);
+    const int lastShown = settings().getInt(setting::kLastScreenShown, kPrompts.front().follows.mark);
     for (const Prompt& prompt : kPrompts) {
-        if (prompt.turn == turn && !settings().getBool(prompt.acceptedKey) &&
-            settings().getInt(prompt.timesShownKey) <= kMostRepeats)
+        if (prompt.follows.mark == lastShown && !settings().getBool(prompt.record.rewardTakenKey) &&
+            settings().getInt(prompt.record.showingsKey) <= kMostRepeats)
             return prompt.screen;
     }
     return std::nullopt;
