@@ -27,6 +27,8 @@ constexpr int kLongestSilentDrag = 9;
 constexpr int kFlicksPerPage = 8;
 
 constexpr float kDotSpacing = 13;
+/// A long row of dots closes up, to stay clear of the corner buttons.
+constexpr float kLongestDotRow = 230;
 constexpr float kDotHeight = 30;
 constexpr int kZIndicator = 3000;
 
@@ -142,7 +144,7 @@ void ScrollLayer::release(int distance)
 void ScrollLayer::addIndicators()
 {
     const Resolution& r = resolution();
-    const float spacing = r.scaled(kDotSpacing);
+    const float spacing = r.scaled(std::min(kDotSpacing, kLongestDotRow / static_cast<float>(std::max(pageCount, 1))));
     const float left = (r.WINDOW_WIDTH - spacing * static_cast<float>(pageCount)) / 2;
 
     indicatorLayer = create<Layer>();

@@ -1,5 +1,10 @@
 #include "frontend/navigation/Screens.h"
 
+#include "frontend/academy/AMBowlerSelectScreen.h"
+#include "frontend/academy/AMModeSelectScreen.h"
+#include "frontend/academy/AMSkillModeScreen.h"
+#include "frontend/academy/PracticeScreens.h"
+#include "frontend/academy/SkillTestSplash.h"
 #include "frontend/menus/AchievementList.h"
 #include "frontend/menus/DVInfoScreen.h"
 #include "frontend/menus/HowToPlay.h"
@@ -50,6 +55,9 @@ constexpr Factory kFactories[] = {
     {kScreenASSlogBattingTeam, make<ASSlogBattingTeamMenu>},
     {kScreenStatistics, make<Statistics>},
     {kScreenHowToPlay, make<HowToPlay>},
+    {kScreenAMBowlerSelect, make<AMBowlerSelectScreen>},
+    {kScreenBatHandSelect, make<BatHandSelect>},
+    {kScreenAcademyStatsHelp, make<AcademyStatsHelp>},
     {kScreenInfo, make<DVInfoScreen>},
     {kScreenCredits, make<DVCreditScreen>},
     {kScreenDisclaimer, make<DVDisclaimerScreen>},
@@ -71,9 +79,11 @@ constexpr Factory kFactories[] = {
     {kScreenBatSelect, make<DVBatPurchaseLayer>},
     {kScreenMultiplayerTeamSelection, make<MultiplayerTeamSelectionMenu>},
     {kScreenMultiplayer, make<MultiplayerScreen>},
+    {kScreenAMSkillMode, make<AMSkillModeScreen>},
     {kScreenRating, make<DVRatingLayer>},
     {kScreenBonusLike, make<DVBonusLayer, kBonusLike>},
     {kScreenBonusFollow, make<DVBonusLayer, kBonusFollow>},
+    {kScreenAMModeSelect, make<AMModeSelectScreen>},
     {kScreenDODTeamSelection, make<DODTeamSelection>},
     {kScreenDODGroup, make<DODGroupScreen>},
     {kScreenDODSemiFinal, make<DODSemiFinalScreen>},
@@ -82,6 +92,7 @@ constexpr Factory kFactories[] = {
     {kScreenPowerOverToggle, make<DVPowerOverToggleLayer>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
     {kScreenMoreGames, make<MoreGamesScreen>},
+    {kScreenSkillTestSplash, make<SkillTestSplash>},
 };
 // clang-format on
 

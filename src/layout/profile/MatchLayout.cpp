@@ -127,7 +127,7 @@ OverlayLayout::OverlayLayout(const Metrics& m)
 
     ACADMEY_PRACO_MIDDLE = onLeftPanel(m, 75, 270);
     AM_SCORECARD_CONTINUE_IMAGE =
-        m.pick<Point>(m.design(397, 17), {695.5f, -44.5f}, {722.5f, -99.5f}, {866.375f, 13.125f});
+        m.pick<Point>(m.design(397, 17), {695.5f, -44.5f}, {722.5f, -44.5f}, {866.375f, 13.125f});
     ACADMEY_SCALE = 4 * m.ASSETS_SCALE_FACTOR;
     MANHATTAN_SCALE = m.pick<float>(1, 0.9367682f, 1, 1.19f);
 }

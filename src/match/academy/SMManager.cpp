@@ -1,21 +1,207 @@
 #include "match/academy/SMManager.h"
 
-#include <algorithm>
+#include "core/Documents.h"
+#include "core/SettingKeys.h"
+#include "core/Text.h"
+#include "engine/data/Json.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Activity.h"
+#include "engine/platform/Files.h"
 
 namespace doraven {
+namespace {
+
+constexpr int kFirstLevel = 1;
+
+constexpr char kLevels[] = "levels";
+constexpr char kDescription[] = "description";
+constexpr char kObjective[] = "objective";
+constexpr char kBatHand[] = "bathand";
+constexpr char kTarget[] = "target";
+constexpr char kOvers[] = "overs";
+constexpr char kPraco[] = "praco";
+constexpr char kType[] = "type";
+constexpr char kOpen[] = "open";
+constexpr char kComplete[] = "complete";
+constexpr char kPlaySound[] = "playSound";
+constexpr char kBowler[] = "bowler";
+
+/// What is wrong with the levels, in words for the player; empty if they can all be played.
+std::string findDamage(const Value& levels)
+{
+    if (levels.size() == 0)
+        return "The skill test file holds no levels.";
+    for (int number = kFirstLevel; number <= static_cast<int>(levels.size()); ++number) {
+        const Value& level = levels[std::to_string(number)];
+        for (const char* key : {kDescription, kObjective, kBatHand, kTarget, kOvers, kPraco, kType, kOpen, kComplete,
+                                kPlaySound, kBowler}) {
+            if (!level[key].isText())
+                return FormattedString("Skill test %d has no \"%s\".", number, key);
+        }
+        if (const int bowler = level[kBowler].toInt(); bowler < 0 || bowler >= kBowlerStyleCount)
+            return FormattedString("Skill test %d has an unknown bowler.", number);
+    }
+    return {};
+}
+
+/// A damaged file gives nothing, and a message box.
+Value readLevels(std::string_view text)
+{
+    const ParsedJson parsed = parseJson(text);
+    const std::string damage = parsed.errors.empty() ? findDamage(parsed.root[kLevels]) : parsed.errors;
+    if (damage.empty())
+        return parsed.root[kLevels];
+    showMessageBox(damage, kErrorTitle);
+    return {};
+}
+
+/// The ladder starts again, and the damage is reported only once. A file that cannot be read now may well be sound.
+void setDamagedSaveAside()
+{
+    const std::string path = savedPath(SMManager::kFileName);
+    if (files::read(path) && files::rename(path, path + ".damaged"))
+        SMManager::updateLatestLevel(kFirstLevel);
+}
+
+} // namespace
+
+void SMManager::loadLevelsData()
+{
+    levelsData = readLevels(getDataFromJson(kFileName, kFileName));
+    if (levelsData || !files::exists(savedPath(kFileName)))
+        return;
+    setDamagedSaveAside();
+    levelsData = readLevels(getDataFromJson(kFileName));
+}
+
+int SMManager::getLevelCount()
+{
+    if (!levelsData)
+        loadLevelsData();
+    return static_cast<int>(levelsData.size());
+}
+
+int SMManager::getCompletedLevelCount()
+{
+    int completed = 0;
+    for (int level = getLevelCount(); level >= kFirstLevel; --level)
+        completed += getLevelCompleted(level);
+    return completed;
+}
+
+bool SMManager::isLadderComplete()
+{
+    const int count = getLevelCount();
+    return count > 0 && getCompletedLevelCount() == count;
+}
+
+const Value& SMManager::member(int level, std::string_view key) const
+{
+    if (!levelsData)
+        showMessageBox("Levels data is null", kErrorTitle);
+    return levelsData[std::to_string(level)][key];
+}
+
+const std::string& SMManager::getLevelDescription(int level) const
+{
+    return member(level, kDescription).text();
+}
+
+const std::string& SMManager::getLevelObjective(int level) const
+{
+    return member(level, kObjective).text();
+}
+
+Hand SMManager::getLevelBatHand(int level) const
+{
+    return handFromName(member(level, kBatHand).text());
+}
+
+SkillLevelType SMManager::getLevelType(int level) const
+{
+    return levelTypeFromString(member(level, kType).text());
+}
+
+int SMManager::getLevelTarget(int level) const
+{
+    return member(level, kTarget).toInt();
+}
+
+int SMManager::getLevelOvers(int level) const
+{
+    return member(level, kOvers).toInt();
+}
+
+int SMManager::getAcademyModeBowler(int level) const
+{
+    return member(level, kBowler).toInt();
+}
+
+bool SMManager::getLevelPraco(int level) const
+{
+    return member(level, kPraco).toBool();
+}
+
+bool SMManager::getLevelOpen(int level) const
+{
+    return member(level, kOpen).toBool();
+}
+
+bool SMManager::getLevelCompleted(int level) const
+{
+    return member(level, kComplete).toBool();
+}
+
+bool SMManager::playSoundForLevel(int level) const
+{
+    return member(level, kPlaySound).toBool();
+}
+
+void SMManager::updateLevelStatus(int level, int next, bool complete, bool open, bool playSound)
+{
+    levelPlaySound = playSoundForLevel(level);
+    if (!levelsData)
+        return;
+    const Value& entry = levelsData[std::to_string(level)];
+    entry.set(kComplete, complete);
+    entry.set(kPlaySound, playSound);
+    levelsData[std::to_string(next)].set(kOpen, open);
+    saveDataToJson(Value::dictionary({{kLevels, levelsData}}), kFileName);
+}
+
+int SMManager::getLatestLevel()
+{
+    return settings().getInt(setting::kLatestLevel, kFirstLevel);
+}
+
+void SMManager::updateLatestLevel(int level)
+{
+    settings().setInt(setting::kLatestLevel, level);
+    settings().flush();
+}
+
+void SMManager::loadDataForLevel(int level)
+{
+    resetLevelValues();
+    currentLevel = level;
+    levelType = getLevelType(level);
+    levelTarget = getLevelTarget(level);
+    levelOvers = getLevelOvers(level);
+    levelBowler = getAcademyModeBowler(level);
+    levelBatHand = getLevelBatHand(level);
+    levelPraco = getLevelPraco(level);
+    levelObjective = getLevelObjective(level);
+}
+
+void SMManager::resetLevelValues()
+{
+    static_cast<SkillTally&>(*this) = {};
+    levelPassed = false;
+}
 
 void SMManager::countBall(int result)
 {
-    skillTotal += std::max(result, 0);
-    if (result == 6)
-        ++sixCount;
-    if (result >= 4) {
-        ++boundaryCount;
-    } else if (levelType == SkillLevelType::kSkillConsecutiveSixes ||
-               levelType == SkillLevelType::kSkillConsecutiveBoundaries) {
-        sixCount = 0;
-        boundaryCount = 0;
-    }
+    static_cast<SkillTally&>(*this) = tallyAfter(levelType, *this, result);
 }
 
 } // namespace doraven

@@ -1,36 +1,77 @@
 #pragma once
 
+#include "core/GameTypes.h"
 #include "engine/base/Shared.h"
+#include "engine/data/Value.h"
+#include "match/academy/SkillTask.h"
 
 #include <string>
 
 namespace doraven {
 
-enum class SkillLevelType {
-    kSkillSixes,
-    kSkillConsecutiveSixes,
-    kSkillBoundaries,
-    kSkillConsecutiveBoundaries,
-    kSkillRuns,
-    kSkillNone,
-};
-
-/// The academy's ladder of skill tests, and the progress of the test that is being played.
-class SMManager {
+/// The academy's ladder of skill tests, and the progress of the test that is being played. Levels count from 1.
+class SMManager : public SkillTally {
 public:
+    static constexpr char kFileName[] = "SkillMode.json";
+
     static SMManager& sharedManager() { return shared<SMManager>(); }
 
-    /// Counts a ball's result towards the test. Anything less than a boundary ends a consecutive run.
-    void countBall(int result);
+    /// Reads the saved ladder, or else the shipped one. A damaged save is reported in a message box and set aside.
+    void loadLevelsData();
 
-    SkillLevelType levelType = SkillLevelType::kSkillNone;
-    /// From 1.
+    /// These three load the ladder if that has not been done.
+    int getLevelCount();
+    int getCompletedLevelCount();
+    /// Never for a ladder without levels.
+    bool isLadderComplete();
+
+    /// A level that the ladder lacks answers with zeros; a ladder that is not loaded also shows a message box.
+    const std::string& getLevelDescription(int level) const;
+    const std::string& getLevelObjective(int level) const;
+    Hand getLevelBatHand(int level) const;
+    SkillLevelType getLevelType(int level) const;
+    int getLevelTarget(int level) const;
+    int getLevelOvers(int level) const;
+    int getAcademyModeBowler(int level) const;
+    bool getLevelPraco(int level) const;
+    bool getLevelOpen(int level) const;
+    bool getLevelCompleted(int level) const;
+    /// The level's first pass is still to be celebrated.
+    bool playSoundForLevel(int level) const;
+
+    /// Marks `level`, opens or shuts `next` if there is such a level, and saves the ladder.
+    void updateLevelStatus(int level, int next, bool complete, bool open, bool playSound);
+
+    /// The newest level that the list has shown being opened.
+    static int getLatestLevel();
+    static void updateLatestLevel(int level);
+
+    /// Makes this the level that is being played, with nothing counted yet.
+    void loadDataForLevel(int level);
+    /// Forgets the tally and the result, for a new attempt at the level.
+    void resetLevelValues();
+    void countBall(int result);
+    bool isTargetReached() const { return isTaskDone(levelType, *this, levelTarget); }
+
     int currentLevel = 0;
+    SkillLevelType levelType = SkillLevelType::kSkillNone;
+    int levelTarget = 0;
+    int levelOvers = 0;
+    int levelBowler = 0;
+    Hand levelBatHand = Hand::right;
+    /// The level is played with the timing meter.
+    bool levelPraco = false;
     std::string levelObjective;
 
-    int sixCount = 0;
-    int boundaryCount = 0;
-    int skillTotal = 0;
+    /// The result of the last test, and whether that was the first pass of its level.
+    bool levelPassed = false;
+    bool levelPlaySound = false;
+
+private:
+    const Value& member(int level, std::string_view key) const;
+
+    /// The file's levels, by their numbers.
+    Value levelsData;
 };
 
 } // namespace doraven

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "layout/TileScreen.h"
+
+namespace doraven {
+
+/// The academy's hub: how to play, the skill test and practice.
+class AMModeSelectScreen : public TileScreen {
+public:
+    AMModeSelectScreen();
+
+    void setNextLayer(int tag) override;
+
+protected:
+    void onEnter() override;
+    /// To the play menu if the coach there led straight here, otherwise to the mode selection.
+    void goBack() override;
+
+private:
+    void addHubFrame();
+    void addHubTiles();
+};
+
+} // namespace doraven

@@ -1,0 +1,243 @@
+#include "match/academy/AcademyMode.h"
+
+#include "core/FlurryHelper.h"
+#include "core/GameState.h"
+#include "core/Notifications.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
+#include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "layout/TeamTile.h"
+#include "match/academy/AcademyBoards.h"
+#include "match/academy/SMManager.h"
+#include "match/academy/TimingMeter.h"
+#include "match/scene/Field.h"
+#include "match/scene/MatchLayers.h"
+#include "match/scene/MatchSetup.h"
+#include "match/scoring/ShotRules.h"
+#include "match/scoring/TManager.h"
+
+namespace doraven {
+namespace {
+
+constexpr int kPracticeOvers = 5;
+constexpr char kMeterOffPanel[] = "iphone_hud_practice_left_off.png";
+
+void showNewMatch()
+{
+    Director::sharedDirector().replaceScene(create<AcademyMode>()->scene());
+}
+
+void startAcademyMatch(bool skillTest, Hand batHand, int overs)
+{
+    GameState::sharedGameState().isSkillTest = skillTest;
+    TManager::sharedTManager().batHand = batHand;
+    if (prepareMatch({.mode = kModeAcademy, .battingTeam = kAllStars, .bowlingTeam = kAllStars, .overs = overs}))
+        showNewMatch();
+}
+
+void logLevelEvent(const char* event, int level)
+{
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter(event, "level", std::to_string(level));
+}
+
+} // namespace
+
+AcademyMode::AcademyMode() : m_ladder(SMManager::sharedManager()) {}
+
+void AcademyMode::startPractice(Hand batHand)
+{
+    startAcademyMatch(false, batHand, kPracticeOvers);
+}
+
+void AcademyMode::startSkillTest(int level)
+{
+    SMManager& ladder = SMManager::sharedManager();
+    ladder.loadDataForLevel(level);
+    logLevelEvent("Skill Test started", level);
+    TManager::sharedTManager().academyBowlerIndex = ladder.levelBowler;
+    startAcademyMatch(true, ladder.levelBatHand, ladder.levelOvers);
+}
+
+void AcademyMode::setupInGamePauseButton()
+{
+    GamePlay::setupInGamePauseButton();
+    m_meter = addChild(create<TimingMeter>(!m_game.isSkillTest || m_ladder.levelPraco), {.z = matchZ::kTimingMeter});
+    updateMeterPanel();
+    observe(notification::kHidePracoSprite, [this] { m_meter->setVisible(false); });
+}
+
+void AcademyMode::updateMeterPanel()
+{
+    const auto panel = makeHudPanel(m_meter->isOn() ? Resolution::AM_HUD_LEFT : kMeterOffPanel);
+    panel->setEnabled(m_pauseButtonLeft->isEnabled());
+    m_pauseButtonLeft->parent()->addChild(panel, {.at = resolution().HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
+    m_pauseButtonLeft->removeFromParent();
+    m_pauseButtonLeft = panel;
+}
+
+void AcademyMode::startGameLoop()
+{
+    GamePlay::startGameLoop();
+    m_manager.setAcademyBowler();
+    m_game.batHand = m_manager.batHand;
+    if (m_manager.academyBowlerColour == "Black")
+        m_field->bowler->colorBowlerSkin();
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Academy - started", "bowler", m_manager.bowler->name,
+                                                             "handedness", handName(m_manager.batHand));
+}
+
+void AcademyMode::gameLoop()
+{
+    if (state() == GamePlayState::newOverS) {
+        startNewOver();
+        removeBlurredBg();
+        setState(GamePlayState::playBallS);
+    }
+    if (!takeStateChange())
+        return;
+    if (state() == GamePlayState::playBallS)
+        playBowlerAnimation();
+    else if (state() == GamePlayState::scoreBoardS)
+        displayScoreBoard();
+}
+
+bool AcademyMode::showsHint() const
+{
+    return m_meter->isOn();
+}
+
+void AcademyMode::checkTiming()
+{
+    GamePlay::checkTiming();
+    if (const std::optional<int> window = timingWindow(m_delivery.tapTiming))
+        m_meter->markWindow(*window);
+}
+
+/// A skill test may be longer than the graph.
+void AcademyMode::updateOverStats()
+{
+    const auto ball = static_cast<size_t>(m_manager.ballsBowled() - 1);
+    if (ball < m_game.overStats.size())
+        m_game.overStats[ball] = m_delivery.lastBallRuns;
+}
+
+/// Nobody is all out here.
+void AcademyMode::MatchEnds()
+{
+    const bool passed = m_game.isSkillTest && m_ladder.isTargetReached();
+    if (!passed && m_manager.oversDone < m_game.oversPerInnings)
+        return;
+    m_game.matchOver = true;
+    m_game.skillLevelWon = passed;
+    m_ladder.levelPassed = passed;
+    if (passed)
+        updateSkillLevelStatus();
+}
+
+void AcademyMode::updateSkillLevelStatus()
+{
+    const int level = m_ladder.currentLevel;
+    logLevelEvent("Skill Test completed", level);
+    m_ladder.updateLevelStatus(level, level + 1, true, true, false);
+}
+
+void AcademyMode::displayScoreBoard()
+{
+    showBoard(create<AMScoreBoard>());
+}
+
+void AcademyMode::displayMatchEndScreen()
+{
+    if (m_game.isSkillTest)
+        showBoard(create<SMScoreBoard>());
+    else
+        displayScoreBoard();
+}
+
+void AcademyMode::showBoard(NodePtr board)
+{
+    if (m_scoreCard || m_leaving)
+        return;
+    enablePauseButtons(false);
+    showScoreCard(std::move(board), matchZ::kAcademyBoard);
+}
+
+void AcademyMode::removeScoreCard()
+{
+    if (!closeScoreCard())
+        return;
+    if (m_game.matchOver)
+        return leaveAcademy();
+    removeBlurredBg();
+    setState(overHasEnded() ? GamePlayState::newOverS : GamePlayState::playBallS);
+}
+
+void AcademyMode::leaveAcademy()
+{
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Academy - finished", "quit", "no");
+    delayScreen();
+    m_game.saveProgress();
+    if (m_game.isSkillTest)
+        leadToSplashAfter(m_ladder.getLevelCount());
+    continueFromUpsell();
+}
+
+void AcademyMode::leadToSplashAfter(int level) const
+{
+    if (m_ladder.currentLevel == level && !settings().getBool(setting::kIsSkillTestSplashPostShown))
+        menuStates().currentScreen = kScreenSkillTestSplash;
+}
+
+void AcademyMode::pauseMenu()
+{
+    GamePlay::pauseMenu();
+    if (m_game.isPaused)
+        m_meter->showMarker();
+}
+
+/// A skill test's level decides whether it has the meter.
+MenuItemPtr AcademyMode::makePauseModeButton()
+{
+    if (m_game.isSkillTest)
+        return nullptr;
+    const std::vector<MenuItemPtr> looks{
+        create<MenuItemSprite>(Resolution::PRACO_ON_BUTTON, Resolution::PRACO_ON_BUTTON_PRESSED, nullptr),
+        create<MenuItemSprite>(Resolution::PRACO_OFF_BUTTON, Resolution::PRACO_OFF_BUTTON_PRESSED, nullptr),
+    };
+    const auto button = create<MenuItemToggle>(looks, [this] { pracoButtonPressed(); });
+    button->setSelectedIndex(m_meter->isOn() ? 1 : 0);
+    button->setScale(resolution().ASSETS_SCALE_FACTOR);
+    return button;
+}
+
+void AcademyMode::pracoButtonPressed()
+{
+    m_meter->setOn(!m_meter->isOn());
+    updateMeterPanel();
+}
+
+/// Without a crowd there is nothing to fade slowly.
+void AcademyMode::fadeOutSound()
+{
+    stopFadingIn();
+    Audio::sharedAudio().setBackgroundMusicVolume(0);
+    Audio::sharedAudio().setEffectsVolume(0);
+}
+
+void AcademyMode::restartGame()
+{
+    m_ladder.resetLevelValues();
+    showNewMatch();
+}
+
+void AcademyMode::quitPMenu()
+{
+    if (m_game.isSkillTest)
+        leadToSplashAfter(m_ladder.getCompletedLevelCount());
+    GamePlay::quitPMenu();
+}
+
+} // namespace doraven

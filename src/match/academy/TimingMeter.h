@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/scene/Sprite.h"
+
+namespace doraven {
+
+/// The dial on the academy's left panel, and the marker that shows on it how early or late the last stroke was.
+///
+/// The marker moves by the same number of points in every profile, so the dial is a picture apart from the panel, and
+/// is drawn unscaled.
+class TimingMeter : public Node {
+public:
+    /// The marker is hidden until it is first moved, or the meter is switched.
+    explicit TimingMeter(bool on);
+
+    bool isOn() const { return m_dial->isVisible(); }
+    void setOn(bool on);
+
+    /// Moves the marker to the zone of a window as `timingWindow` counts them, unseen if the meter is off.
+    void markWindow(int window);
+    /// Shows the marker where it stands, if the meter is on.
+    void showMarker();
+
+private:
+    SpritePtr m_dial;
+    SpritePtr pracoSprite;
+};
+
+} // namespace doraven
