@@ -140,9 +140,12 @@ TEST_F(Academy, TheHubAndTheHelpPagesLeadBackToWhereTheyWereOpened)
 TEST_F(Academy, EachBowlerBowlsHisOwnStyleToBothHands)
 {
     const std::pair<const char*, BowlerType> bowlers[] = {
-        {"DWAYNE SWIFT", kBowlerFast},           {"IAIN SWINGER-SMYTHE", kBowlerFastInSwing},
-        {"MOHAMMAD OUTEEZ", kBowlerFastOutSwing}, {"PIETER DE TRUNDLER", kBowlerMedium},
-        {"RAJIV GANGOOGLY", kBowlerLegSpin},     {"MAX TURNER", kBowlerOffSpin},
+        {"DWAYNE SWIFT", kBowlerFast},
+        {"IAIN SWINGER-SMYTHE", kBowlerFastInSwing},
+        {"MOHAMMAD OUTEEZ", kBowlerFastOutSwing},
+        {"PIETER DE TRUNDLER", kBowlerMedium},
+        {"RAJIV GANGOOGLY", kBowlerLegSpin},
+        {"MAX TURNER", kBowlerOffSpin},
     };
     startAtBowlers();
     for (const auto& [name, style] : bowlers) {

@@ -1,3 +1,4 @@
+#include "match/academy/AcademyMode.h"
 #include "core/Documents.h"
 #include "core/Sounds.h"
 #include "engine/data/Json.h"
@@ -5,7 +6,6 @@
 #include "engine/render/Image.h"
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
-#include "match/academy/AcademyMode.h"
 #include "match/academy/SMManager.h"
 
 namespace doraven::test {
