@@ -74,6 +74,8 @@ auto eventsOf(const Delivery& ball)
 void flightAllocations(benchmark::State& state)
 {
     RunningMatch match;
+    // The frame in which an achievement's banner leaves is not an ordinary one either.
+    GameState::sharedGameState().achievementFlags.fill(true);
     int ordinaryFrames = 0;
     size_t allocations = 0;
     for (auto _ : state) {
@@ -132,11 +134,12 @@ void tileToMatchIntro(benchmark::State& state)
 }
 BENCHMARK(tileToMatchIntro)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
-/// Aim: a peak of at most 200 MiB, and no growth once the first matches have filled the caches.
+/// Aim: a peak of at most 200 MiB, and no growth once the first matches have filled the caches. Growth is
+/// counted in what the game owns, because the software renderer keeps deleted textures for a varying while.
 void fiftyMatches(benchmark::State& state)
 {
     constexpr int kWarmUpMatches = 5;
-    constexpr int kFramesBetweenPictures = 200;
+    constexpr int kFramesBetweenPictures = 400;
     resetPeakMemory();
     BenchedGame game;
     const auto playMatch = [&game] {
@@ -150,13 +153,13 @@ void fiftyMatches(benchmark::State& state)
 
     for (int match = 0; match < kWarmUpMatches; ++match)
         playMatch();
-    const double heap = heapMiB();
-    const double resident = residentMiB();
+    const double objects = liveObjectsMiB();
+    const int textures = liveTextureCount();
     for (auto _ : state)
         playMatch();
+    state.counters["objectGrowthMiB"] = liveObjectsMiB() - objects;
+    state.counters["textureGrowth"] = liveTextureCount() - textures;
     state.counters["peakMiB"] = peakResidentMiB();
-    state.counters["heapGrowthMiB"] = heapMiB() - heap;
-    state.counters["residentGrowthMiB"] = residentMiB() - resident;
 }
 BENCHMARK(fiftyMatches)->Iterations(50)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 

@@ -1,7 +1,9 @@
 #include "Meters.h"
 
+#include <GLES2/gl2.h>
 #include <malloc.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
@@ -11,25 +13,29 @@
 namespace {
 
 thread_local size_t allocations = 0;
+std::atomic<size_t> liveBytes = 0;
 
 } // namespace
 
 void* operator new(size_t bytes)
 {
     ++allocations;
-    if (void* memory = std::malloc(bytes ? bytes : 1))
-        return memory;
-    throw std::bad_alloc();
+    void* memory = std::malloc(bytes ? bytes : 1);
+    if (!memory)
+        throw std::bad_alloc();
+    liveBytes += malloc_usable_size(memory);
+    return memory;
 }
 
 [[gnu::noinline]] void operator delete(void* memory) noexcept
 {
+    liveBytes -= malloc_usable_size(memory);
     std::free(memory);
 }
 
 [[gnu::noinline]] void operator delete(void* memory, size_t) noexcept
 {
-    std::free(memory);
+    operator delete(memory);
 }
 
 namespace doraven::bench {
@@ -57,11 +63,6 @@ size_t allocationCount()
     return allocations;
 }
 
-double residentMiB()
-{
-    return statusMiB("VmRSS:");
-}
-
 double peakResidentMiB()
 {
     return statusMiB("VmHWM:");
@@ -73,10 +74,19 @@ void resetPeakMemory()
     std::ofstream("/proc/self/clear_refs") << 5;
 }
 
-double heapMiB()
+double liveObjectsMiB()
 {
-    const struct mallinfo2 heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / (1024 * 1024);
+    return static_cast<double>(liveBytes) / (1024 * 1024);
+}
+
+int liveTextureCount()
+{
+    // Names are handed out from 1 upwards, and fifty matches need only some thousands.
+    constexpr GLuint kLastName = 1'000'000;
+    int count = 0;
+    for (GLuint name = 1; name <= kLastName; ++name)
+        count += glIsTexture(name);
+    return count;
 }
 
 } // namespace doraven::bench

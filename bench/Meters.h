@@ -11,11 +11,13 @@ double processorSeconds();
 /// The calls of `operator new` on this thread.
 size_t allocationCount();
 
-double residentMiB();
 /// Since the last `resetPeakMemory`.
 double peakResidentMiB();
 void resetPeakMemory();
-/// What is allocated and not yet freed.
-double heapMiB();
+
+/// What `operator new` has given out and not got back.
+double liveObjectsMiB();
+/// In the current graphics context.
+int liveTextureCount();
 
 } // namespace doraven::bench

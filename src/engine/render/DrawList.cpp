@@ -68,12 +68,6 @@ void DrawList::fill(const Transform& transform, const Rect& box, Tint tint)
     add({kNoTexture}, makeQuad(transform, box, {}, tint));
 }
 
-void DrawList::reserve(size_t quadCount)
-{
-    m_quads.reserve(quadCount);
-    m_batches.reserve(quadCount);
-}
-
 void DrawList::clear()
 {
     m_quads.clear();

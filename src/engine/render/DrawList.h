@@ -69,8 +69,6 @@ public:
     void setClip(const std::optional<Rect>& clip) { m_clip = clip; }
     const std::optional<Rect>& clip() const { return m_clip; }
 
-    /// Makes room for this many quads, even if each needs a batch of its own.
-    void reserve(size_t quadCount);
     /// Keeps its memory for the next frame.
     void clear();
 

@@ -144,8 +144,6 @@ void Director::compose(DrawList& list) const
 
 void Director::draw()
 {
-    // More than any scene shows, so that a busy moment allocates nothing.
-    m_frame.reserve(512);
     compose(m_frame);
     Renderer::sharedRenderer().render(m_frame, m_view);
     m_frame.clear();
