@@ -1,0 +1,129 @@
+#include "journeys/TournamentJourney.h"
+
+#include "core/Text.h"
+
+namespace doraven::test {
+
+std::string TournamentJourney::boardOf(Stage stage) const
+{
+    constexpr std::array kCupBoards{"Groups", "QuaterFinal", "SemiFinal", "Final"};
+    constexpr std::array kLeagueBoards{"Group", "SemiFinal", "PreFinal", "Final"};
+    return pick<std::string>("DVWorldCup", "IPL", "DOD") + (isLeague() ? kLeagueBoards : kCupBoards)[stage] + "Screen";
+}
+
+void TournamentJourney::enterTournament()
+{
+    if (look::scene() == "PlayMenuLayer")
+        tap(Resolution::IPhone_Play_Button);
+    waitForScene("ModeSelectionMenu");
+    chooseTile(pick(Resolution::IPhone_Wc_Tile, Resolution::IPhone_Ipl_Tile, Resolution::IPhone_Dod_Tile));
+    waitUntil([] { return look::screen() != kScreenModeSelection; });
+    settle();
+}
+
+void TournamentJourney::chooseTeam()
+{
+    waitForScene(teamChoiceScene());
+    chooseTile(toupper(team()));
+    waitForScene(boardOf(kGroupStage));
+}
+
+void TournamentJourney::playMatch(Result result)
+{
+    if (!isLeague()) {
+        tapPhone();
+        waitForScene("DVWorldCupMessageScreen");
+    }
+    const std::string opponent = records().opponent()->name;
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr(opponent)));
+    tap(isLeague() ? "PLAY" : Resolution::IPhone_Play_Button);
+    waitForScene("GamePlay");
+
+    if (result == forfeit) {
+        batsman.play(kFour);
+        pressBack();
+        tap(Resolution::FORFEIT_BUTTON);
+    } else if (result == tie) {
+        batToLevelScores();
+    } else {
+        batsman.playInnings({result == win ? kSix : kWicket});
+    }
+    batsman.leaveMatch();
+    waitForBoard();
+}
+
+void TournamentJourney::batToLevelScores()
+{
+    // No shot scores a single, so none may leave one run to get.
+    const auto shotFor = [](int runs) {
+        return runs == 2 ? kTwo : runs == 3 || runs == 5 ? kThree : runs == 4 || runs == 7 ? kFour : kSix;
+    };
+    for (MatchView match = *look::match(); !match.matchOver; match = *look::match())
+        batsman.play(match.runs == match.target ? kWicket : shotFor(match.target - match.runs));
+}
+
+void TournamentJourney::skipTo(Stage stage)
+{
+    if (isLeague() && stage != kGroupStage) {
+        reachEliminator();
+    } else {
+        manager().chooseTeam(teamChoice());
+        manager().checkNextMatch();
+    }
+    while (records().stage() < stage)
+        record(kWin);
+    showBoard();
+}
+
+void TournamentJourney::reachEliminator()
+{
+    // Five wins are usually worth third or fourth place, and the Eliminator is the second match of its stage.
+    do {
+        manager().chooseTeam(teamChoice());
+        manager().checkNextMatch();
+        while (records().stage() == kGroupStage)
+            record(records().userRecord()->won < 5 ? kWin : kLoss);
+    } while (records().stage() != kPlayOffs || records().stages[kPlayOffs].played == 0);
+}
+
+void TournamentJourney::skipMatch(const Chase& chase)
+{
+    record(chase);
+    showBoard();
+}
+
+void TournamentJourney::skipToDefeat()
+{
+    while (!records().isOver())
+        record(kLoss);
+    showBoard();
+}
+
+void TournamentJourney::record(const Chase& chase)
+{
+    Tournament::forMode(m_mode).recordChase(chase);
+    manager().checkNextMatch();
+}
+
+void TournamentJourney::showBoard()
+{
+    menuStates().changeLayer();
+    waitForBoard();
+}
+
+void TournamentJourney::waitForBoard()
+{
+    // The World Cup starts a knock-out match from the board of the stage before it.
+    const Stage next = records().stage();
+    const bool looksBack = !isLeague() && next != kGroupStage;
+    waitForScene(boardOf(records().isOver() ? records().userStage() : looksBack ? static_cast<Stage>(next - 1) : next));
+}
+
+int TournamentJourney::countEvents(const std::string& action)
+{
+    const std::string event = pick<std::string>("World Cup - ", "IPL - ", "DOD - ") + action;
+    return static_cast<int>(
+        std::ranges::count_if(calls(), [&](const Call& call) { return call.size() > 1 && call[1] == event; }));
+}
+
+} // namespace doraven::test
