@@ -37,7 +37,8 @@ Texts rowOf(const Rect& cell)
 {
     std::vector<ShownNode> row = look::nodes();
     std::erase_if(row, [&](const ShownNode& node) {
-        return node.kind != ShownNode::text || std::abs(node.rect.y - cell.y) > 1 || node.rect.size().height > cell.height + 1;
+        return node.kind != ShownNode::text || std::abs(node.rect.y - cell.y) > 1 ||
+               node.rect.size().height > cell.height + 1;
     });
     std::ranges::sort(row, {}, [](const ShownNode& node) { return node.rect.x; });
     Texts texts;
@@ -145,7 +146,8 @@ TEST_P(LeagueBoardsTest, ThePlayOffBoardsTellWhoIsThroughAndWhoIsOut)
     const std::vector<TeamRecord> table = records().standings();
     Texts board = texts();
     std::erase_if(board, [](const std::string& text) { return text == "QUIT" || text == "PLAY"; });
-    EXPECT_THAT(board, ElementsAre("Qualifier 1", table[0].name, "vs", table[1].name, "Eliminator", table[2].name, "vs", table[3].name, "NEXT MATCH", "vs " + records().opponent()->name));
+    EXPECT_THAT(board, ElementsAre("Qualifier 1", table[0].name, "vs", table[1].name, "Eliminator", table[2].name, "vs",
+                                   table[3].name, "NEXT MATCH", "vs " + records().opponent()->name));
     EXPECT_THAT(yellowTexts(), ElementsAre(team()));
 
     const std::string eliminated = records().opponent()->name;

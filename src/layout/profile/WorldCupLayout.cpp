@@ -6,8 +6,8 @@ namespace doraven {
 
 WorldCupLayout::WorldCupLayout(const Metrics& m)
 {
-    WORLDCUP_TEAMS_STAT_FONT_SIZE = m.scaled(11.5f);
-    WORLDCUP_TEAM_COACH_MSG_FONT_SIZE = m.scaled(16.5f);
+    WORLDCUP_TEAMS_STAT_FONT_SIZE = m.scaled(11);
+    WORLDCUP_TEAM_COACH_MSG_FONT_SIZE = m.scaled(16);
     WORLDCUP_TICKER_SCALE_FACTOR = m.ASSETS_SCALE_FACTOR * 0.8f;
     WC_PHONE_BUTTON_X_POS = m.WINDOW_WIDTH * 5 / 6;
     WC_PHONE_BUTTON_Y_POS = m.designY(41);
@@ -27,11 +27,11 @@ WorldCupLayout::WorldCupLayout(const Metrics& m)
 
     // A heading is placed by its left end, half its width from the middle of its column.
     WORLDCUP_PLAYEDLABEL_Y_POS = m.designY(218);
-    WORLDCUP_PLAYEDLABEL_X_POS = WORLDCUP_TEAM_RESULT_LABEL_X_POS - m.scaled(11.5f);
-    WORLDCUP_WONLABEL_X_POS = WORLDCUP_TEAM_WON_LABEL_X_POS - m.scaled(11.5f);
-    WORLDCUP_LOSTLABEL_X_POS = WORLDCUP_TEAM_LOST_LABEL_X_POS - m.scaled(11.5f);
-    WORLDCUP_TIEDLABEL_X_POS = WORLDCUP_TEAM_TIED_LABEL_X_POS - m.scaled(11.5f);
-    WORLDCUP_PONITSLABEL_X_POS = WORLDCUP_TEAM_POINT_LABEL_X_POS - m.scaled(8.5f);
+    WORLDCUP_PLAYEDLABEL_X_POS = WORLDCUP_TEAM_RESULT_LABEL_X_POS - m.scaled(11);
+    WORLDCUP_WONLABEL_X_POS = WORLDCUP_TEAM_WON_LABEL_X_POS - m.scaled(11);
+    WORLDCUP_LOSTLABEL_X_POS = WORLDCUP_TEAM_LOST_LABEL_X_POS - m.scaled(11);
+    WORLDCUP_TIEDLABEL_X_POS = WORLDCUP_TEAM_TIED_LABEL_X_POS - m.scaled(11);
+    WORLDCUP_PONITSLABEL_X_POS = WORLDCUP_TEAM_POINT_LABEL_X_POS - m.scaled(8);
 }
 
 } // namespace doraven
