@@ -3,6 +3,21 @@
 #include "core/Text.h"
 
 namespace doraven::test {
+namespace {
+
+/// In the matches that are skipped the longer name wins, so that the later boards show the longest names.
+bool beats(const TeamRecord& team, const TeamRecord& other)
+{
+    return std::pair(team.name.size(), team.id) > std::pair(other.name.size(), other.id);
+}
+
+bool isOneOfTheTwoBestRivals(const TournamentRecords& records, const TeamRecord& team)
+{
+    const auto isBetter = [&](const TeamRecord& other) { return other.name != records.userTeam && beats(other, team); };
+    return std::ranges::count_if(records.stages[kGroupStage].teams, isBetter) < 2;
+}
+
+} // namespace
 
 std::string TournamentJourney::boardOf(Stage stage) const
 {
@@ -64,26 +79,15 @@ void TournamentJourney::batToLevelScores()
 
 void TournamentJourney::skipTo(Stage stage)
 {
-    if (isLeague() && stage != kGroupStage) {
-        reachEliminator();
-    } else {
-        manager().chooseTeam(teamChoice());
-        manager().checkNextMatch();
+    manager().chooseTeam(teamChoice());
+    recordComputerMatches();
+    while (records().stage() < stage) {
+        // These two losses put the player third in a league.
+        const bool loses =
+            isLeague() && records().stage() == kGroupStage && isOneOfTheTwoBestRivals(records(), *records().opponent());
+        record(loses ? kLoss : kWin);
     }
-    while (records().stage() < stage)
-        record(kWin);
     showBoard();
-}
-
-void TournamentJourney::reachEliminator()
-{
-    // Five wins are usually worth third or fourth place, and the Eliminator is the second match of its stage.
-    do {
-        manager().chooseTeam(teamChoice());
-        manager().checkNextMatch();
-        while (records().stage() == kGroupStage)
-            record(records().userRecord()->won < 5 ? kWin : kLoss);
-    } while (records().stage() != kPlayOffs || records().stages[kPlayOffs].played == 0);
 }
 
 void TournamentJourney::skipMatch(const Chase& chase)
@@ -101,12 +105,27 @@ void TournamentJourney::skipToDefeat()
 
 void TournamentJourney::record(const Chase& chase)
 {
-    Tournament::forMode(m_mode).recordChase(chase);
-    manager().checkNextMatch();
+    Tournament::forMode(m_mode).record(resultOfChase(records(), chase));
+    recordComputerMatches();
+}
+
+void TournamentJourney::recordComputerMatches()
+{
+    while (!records().isOver() && !records().opponent()) {
+        const StageRecords& stage = records().stages[records().stage()];
+        const FixtureRecord& match = *records().nextFixture();
+        const bool byRuns = stage.played % 2 == 0;
+        Tournament::forMode(m_mode).record(
+            {.winner = beats(*stage.team(match.id1), *stage.team(match.id2)) ? match.id1 : match.id2,
+             .margin = byRuns ? 11 : 8,
+             .unit = byRuns ? MatchResult::Unit::runs : MatchResult::Unit::wickets});
+    }
 }
 
 void TournamentJourney::showBoard()
 {
+    Tournament::forMode(m_mode).save();
+    manager().checkNextMatch();
     menuStates().changeLayer();
     waitForBoard();
 }

@@ -55,7 +55,7 @@ protected:
 
 private:
     void record(const Chase& chase);
-    void reachEliminator();
+    void recordComputerMatches();
     void showBoard();
     void waitForBoard();
     void batToLevelScores();
