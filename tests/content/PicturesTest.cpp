@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <regex>
 #include <set>
+#include <sstream>
 
 namespace doraven::test {
 namespace {
@@ -54,6 +56,25 @@ std::set<std::string> sharedPictures()
     return names;
 }
 
+/// Leaves out texts that are added to another or hold a pattern, which are only pieces of names.
+std::set<std::string> picturesNamedInTheSources()
+{
+    const std::regex literal(R"re((\+ )?"(\w[^"%]*\.(png|jpg))")re");
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder() + "/src")) {
+        std::istringstream source(files::read(entry.path()).value_or(""));
+        for (std::string line; std::getline(source, line);) {
+            if (line.find("///") != line.npos || line.find("g\"") == line.npos)
+                continue;
+            for (std::sregex_iterator match(line.begin(), line.end(), literal), end; match != end; ++match) {
+                if (!(*match)[1].matched)
+                    names.insert(match->str(2));
+            }
+        }
+    }
+    return names;
+}
+
 TEST(BuiltPictures, EachProfileHasItsOwnInItsSet)
 {
     for (const Profile profile : kProfiles) {
@@ -81,6 +102,18 @@ TEST(BuiltPictures, AllOthersAreInBothSetsTheSecondAtDoubleSize)
             continue;
         EXPECT_NEAR(twice.width, scale * single.width, 1) << name;
         EXPECT_NEAR(twice.height, scale * single.height, 1) << name;
+    }
+}
+
+TEST(BuiltPictures, EveryOneThatTheGameNamesOutrightExists)
+{
+    const std::set<std::string> named = picturesNamedInTheSources();
+    EXPECT_GT(named.size(), 200u);
+    const Value firstSheet = builtPropertyList("iphonehd/retinaBatsman1.plist")["frames"];
+    const Value secondSheet = builtPropertyList("iphonehd/retinaBatsman2.plist")["frames"];
+    for (const std::string& name : named) {
+        const bool isFile = isBuilt(name) || isBuilt("iphone/" + name) || isBuilt("iphonehd/" + name);
+        EXPECT_TRUE(isFile || firstSheet[name] || secondSheet[name]) << name << " is missing";
     }
 }
 
