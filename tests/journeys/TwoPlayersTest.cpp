@@ -1,5 +1,6 @@
 #include "journeys/DevicePair.h"
 #include "support/FreePort.h"
+#include "support/Seeds.h"
 #include "support/VirtualDesktop.h"
 
 #include <gmock/gmock.h>
@@ -22,13 +23,6 @@ constexpr char kWonByMercy[] = "iphone_mercy_win.png";
 constexpr char kLostByMercy[] = "iphone_mercy_loss.png";
 
 constexpr double kRestlessness = 0.04;
-
-/// With --gtest_shuffle and --gtest_repeat, every run plays other matches.
-uint32_t seedFrom(uint32_t base)
-{
-    const int run = GTEST_FLAG_GET(shuffle) ? testing::UnitTest::GetInstance()->random_seed() : 0;
-    return base + 100 * static_cast<uint32_t>(run);
-}
 
 /// So many sixes, and then nothing but wickets.
 BattingPlan sixesThenCollapse(int sixes)

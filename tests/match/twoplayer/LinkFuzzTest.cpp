@@ -1,4 +1,5 @@
 #include "match/twoplayer/LinkTest.h"
+#include "support/Seeds.h"
 
 #include <gmock/gmock.h>
 
@@ -75,7 +76,7 @@ protected:
     }
 
 private:
-    std::mt19937 m_random{GetParam()};
+    std::mt19937 m_random{seedFrom(GetParam())};
 };
 
 TEST_P(LinkFuzzTest, NoTextAtAnyMomentBreaksTheLobbyOrTheMatch)
