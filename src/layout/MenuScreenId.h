@@ -2,7 +2,8 @@
 
 namespace doraven {
 
-/// Names a screen. Scripts that drive the game know these numbers, so the gaps stay.
+/// Names a screen. Scripts that drive the game know these numbers, so the gaps stay. The three managers of the
+/// tournaments keep their numbers, but have nothing to show.
 enum MenuScreenId : int {
     kScreenSplash = 0,
     kScreenPlayMenu = 1,

@@ -21,7 +21,7 @@ std::shared_ptr<Menu> addCornerButton(Node& screen, std::string_view image, cons
 {
     auto button = makeTintedButton(image, std::move(callback));
     button->place(corner);
-    return screen.addChild(makeMenu({button}), {.z = kMenuFrameZ});
+    return screen.addChild(makeMenu({button}), {.z = kZMenuFrame});
 }
 
 } // namespace
@@ -133,20 +133,20 @@ NodePtr makeSpinner()
 
 void addMenuBackground(Node& screen)
 {
-    screen.addChild(makeBackground(resolution().Iphone_Menu_Background), {.z = kMenuBackgroundZ});
+    screen.addChild(makeBackground(resolution().Iphone_Menu_Background), {.z = kZMenuBackground});
 }
 
 SpritePtr addMenuTitle(Node& screen, std::string_view image)
 {
     const Resolution& r = resolution();
     return screen.addChild(makePicture(image),
-                           {.at = r.at(r.GAME_MENU_TITLE_X_OFFSET, r.GAME_MENU_TITLE_Y_OFFSET), .z = kMenuFrameZ});
+                           {.at = r.at(r.GAME_MENU_TITLE_X_OFFSET, r.GAME_MENU_TITLE_Y_OFFSET), .z = kZMenuFrame});
 }
 
 void addMenuSubtitle(Node& screen, std::string_view text, float x)
 {
     screen.addChild(makeOutlinedLabel(text, resolution().FONT_SIZE_2 * 0.95f),
-                    {.at = windowSize().at(x, kSubtitleY), .z = kMenuFrameZ});
+                    {.at = windowSize().at(x, kSubtitleY), .z = kZMenuFrame});
 }
 
 std::shared_ptr<Menu> addBackButton(Node& screen, MenuItem::Callback callback)

@@ -58,8 +58,8 @@ std::shared_ptr<Menu> makeMenu(const std::vector<MenuItemPtr>& items);
 /// The loading mark, a logo with a bar that turns around it, centred on the node's position.
 NodePtr makeSpinner();
 
-inline constexpr int kMenuBackgroundZ = 1;
-inline constexpr int kMenuFrameZ = 10;
+inline constexpr int kZMenuBackground = 1;
+inline constexpr int kZMenuFrame = 10;
 
 /// The frame of the menu screens: the background, and before it a title picture, a line below the title at this
 /// fraction of the width, and the corner buttons.

@@ -17,7 +17,7 @@ namespace doraven {
 /// how to play do nothing while a tap is pending or `MenuStates::scrollLock` is set.
 class TileScreen : public MenuLayer {
 protected:
-    static constexpr int kTileListZ = 50;
+    static constexpr int kZTileList = 50;
 
     /// Whether the tiles to the left and right show at the window's edges.
     enum class Neighbours { peeking, hidden };
@@ -39,7 +39,7 @@ protected:
     void markLeadingPages();
 
     /// Shows the pages with their dots, open at the remembered one, and enables the tiles.
-    void addTileList(Neighbours neighbours = Neighbours::peeking, int z = kTileListZ);
+    void addTileList(Neighbours neighbours = Neighbours::peeking, int z = kZTileList);
     ScrollLayer& tileList() const { return *m_list; }
 
     /// Stores the page that is showing, or the given one.

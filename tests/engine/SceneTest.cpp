@@ -152,7 +152,7 @@ TEST_F(Time, ActionsAndTimersKeepTimeAtAnyFrameRate)
         node->timers().schedule(
             "tick", [&](float) { ++ticks; }, 0.05f);
         node->runAction(
-            act::sequence({act::repeat(act::moveBy(0.11f, {10, 0}), 3),
+            act::sequence({act::moveTo(0.11f, {10, 0}), act::moveTo(0.22f, {30, 0}),
                            act::together({act::fadeOut(0.17f), act::scaleTo(0.07f, 3)}), act::moveTo(1, {30, 100})}));
         run(1, rate);
 
@@ -193,7 +193,7 @@ TEST_F(Time, WhatIsStartedInAFrameBeginsInTheNextOnEveryNodeAlike)
                              stage().addChild(create<Node>())};
     const auto startAll = [&] {
         for (const NodePtr& node : nodes)
-            node->runAction(act::moveBy(1, {60, 0}));
+            node->runAction(act::moveTo(1, {60, 0}));
     };
     nodes[2]->runAction(act::delay(1));
     nodes[1]->runAction(act::call(startAll));

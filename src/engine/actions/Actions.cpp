@@ -57,31 +57,44 @@ ActionPtr tween(float duration, Apply apply)
                  [apply = std::move(apply)](Node& node, int, float share) { apply(node, share); });
 }
 
-class Repeat final : public Action {
+class Sequence final : public Action {
 public:
-    /// With no count it never ends.
-    Repeat(std::vector<ActionPtr> steps, std::optional<size_t> count) : m_steps(std::move(steps)), m_count(count) {}
+    explicit Sequence(std::vector<ActionPtr> steps) : m_steps(std::move(steps)) {}
 
     Leftover advance(const Run& run, float seconds) override
     {
-        while (!m_count || m_done < *m_count * m_steps.size()) {
-            const Leftover leftover = m_steps[m_done % m_steps.size()]->advance(run, seconds);
+        for (; m_current < m_steps.size(); ++m_current) {
+            const Leftover leftover = m_steps[m_current]->advance(run, seconds);
             if (!leftover || run.stopped)
-                return std::nullopt;
-            ++m_done;
-            // An endless round that takes no time runs once a frame.
-            if (!m_count && *leftover >= seconds)
                 return std::nullopt;
             seconds = *leftover;
         }
-        m_done = 0;
+        m_current = 0;
         return seconds;
     }
 
 private:
     std::vector<ActionPtr> m_steps;
-    std::optional<size_t> m_count;
-    size_t m_done = 0;
+    size_t m_current = 0;
+};
+
+class Forever final : public Action {
+public:
+    explicit Forever(ActionPtr round) : m_round(std::move(round)) {}
+
+    Leftover advance(const Run& run, float seconds) override
+    {
+        // A round that takes no time runs once a frame.
+        Leftover leftover = m_round->advance(run, seconds);
+        while (leftover && *leftover < seconds && !run.stopped) {
+            seconds = *leftover;
+            leftover = m_round->advance(run, seconds);
+        }
+        return std::nullopt;
+    }
+
+private:
+    ActionPtr m_round;
 };
 
 class Together final : public Action {
@@ -109,34 +122,12 @@ private:
     std::vector<bool> m_ended;
 };
 
-float eased(const Easing& easing, float share)
-{
-    return easing ? easing(share) : share;
-}
-
 uint8_t opacityBetween(float from, float to, float share)
 {
     return static_cast<uint8_t>(std::lround(std::lerp(from, to, share)));
 }
 
 } // namespace
-
-Easing easeIn(float rate)
-{
-    return [rate](float share) { return std::pow(share, rate); };
-}
-
-Easing easeOut(float rate)
-{
-    return [rate](float share) { return 1 - std::pow(1 - share, rate); };
-}
-
-Easing easeInOut(float rate)
-{
-    return [rate](float share) {
-        return share < 0.5f ? std::pow(2 * share, rate) / 2 : 1 - std::pow(2 - 2 * share, rate) / 2;
-    };
-}
 
 ActionPtr delay(float seconds)
 {
@@ -153,28 +144,19 @@ ActionPtr removeSelf()
     return tween(0, [](Node& node, float) { node.removeFromParent(); });
 }
 
-ActionPtr moveTo(float seconds, Point position, Easing easing)
+ActionPtr moveTo(float seconds, Point position)
 {
-    return tween(seconds, std::mem_fn(&Node::position),
-                 [=, easing = std::move(easing)](Node& node, Point start, float share) {
-                     node.setPosition(share < 1 ? lerp(start, position, eased(easing, share)) : position);
-                 });
+    return tween(seconds, std::mem_fn(&Node::position), [=](Node& node, Point start, float share) {
+        node.setPosition(share < 1 ? lerp(start, position, share) : position);
+    });
 }
 
-ActionPtr moveBy(float seconds, Point offset, Easing easing)
-{
-    return tween(seconds, std::mem_fn(&Node::position),
-                 [=, easing = std::move(easing)](Node& node, Point start, float share) {
-                     node.setPosition(start + offset * eased(easing, share));
-                 });
-}
-
-ActionPtr scaleTo(float seconds, float scale, Easing easing)
+ActionPtr scaleTo(float seconds, float scale)
 {
     const auto readScale = [](const Node& node) { return Point{node.scaleX(), node.scaleY()}; };
-    return tween(seconds, readScale, [=, easing = std::move(easing)](Node& node, Point start, float share) {
-        node.setScaleX(std::lerp(start.x, scale, eased(easing, share)));
-        node.setScaleY(std::lerp(start.y, scale, eased(easing, share)));
+    return tween(seconds, readScale, [=](Node& node, Point start, float share) {
+        node.setScaleX(std::lerp(start.x, scale, share));
+        node.setScaleY(std::lerp(start.y, scale, share));
     });
 }
 
@@ -224,7 +206,7 @@ ActionPtr animate(std::shared_ptr<const Animation> animation)
 
 ActionPtr sequence(std::vector<ActionPtr> actions)
 {
-    return std::make_shared<Repeat>(std::move(actions), 1);
+    return std::make_shared<Sequence>(std::move(actions));
 }
 
 ActionPtr together(std::vector<ActionPtr> actions)
@@ -232,14 +214,9 @@ ActionPtr together(std::vector<ActionPtr> actions)
     return std::make_shared<Together>(std::move(actions));
 }
 
-ActionPtr repeat(ActionPtr action, int times)
-{
-    return std::make_shared<Repeat>(std::vector{std::move(action)}, std::max(times, 0));
-}
-
 ActionPtr forever(ActionPtr action)
 {
-    return std::make_shared<Repeat>(std::vector{std::move(action)}, std::nullopt);
+    return std::make_shared<Forever>(std::move(action));
 }
 
 } // namespace doraven::act

@@ -14,19 +14,12 @@ struct Animation;
 /// The actions that a node can run. Each starts from the state in which it finds the node.
 namespace doraven::act {
 
-/// Maps the share of the time that has passed to the share of the way.
-using Easing = std::function<float(float)>;
-Easing easeIn(float rate);
-Easing easeOut(float rate);
-Easing easeInOut(float rate);
-
 ActionPtr delay(float seconds);
 ActionPtr call(std::function<void()> function);
 ActionPtr removeSelf();
 
-ActionPtr moveTo(float seconds, Point position, Easing easing = {});
-ActionPtr moveBy(float seconds, Point offset, Easing easing = {});
-ActionPtr scaleTo(float seconds, float scale, Easing easing = {});
+ActionPtr moveTo(float seconds, Point position);
+ActionPtr scaleTo(float seconds, float scale);
 ActionPtr rotateBy(float seconds, float degrees);
 ActionPtr fadeTo(float seconds, uint8_t opacity);
 /// These two always go the whole way between transparent and opaque.
@@ -41,7 +34,6 @@ ActionPtr animate(std::shared_ptr<const Animation> animation);
 ActionPtr sequence(std::vector<ActionPtr> actions);
 /// Ends with the longest.
 ActionPtr together(std::vector<ActionPtr> actions);
-ActionPtr repeat(ActionPtr action, int times);
 ActionPtr forever(ActionPtr action);
 
 } // namespace doraven::act

@@ -159,12 +159,6 @@ void Value::append(Value value) const
         held->push_back(std::move(value));
 }
 
-void Value::replace(size_t index, Value value) const
-{
-    if (auto* held = Data::as<Array>(*this); held && index < held->size())
-        (*held)[index] = std::move(value);
-}
-
 Value Value::clone() const
 {
     Value copy;

@@ -58,7 +58,6 @@ public:
     void set(std::string_view key, Value value) const;
     void remove(std::string_view key) const;
     void append(Value value) const;
-    void replace(size_t index, Value value) const;
 
     Value clone() const;
 

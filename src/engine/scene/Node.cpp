@@ -115,12 +115,6 @@ void Node::removeFromParent()
         std::erase(parent->m_children, self);
 }
 
-void Node::removeChildByTag(int tag)
-{
-    if (Node* child = childByTag(tag))
-        child->removeFromParent();
-}
-
 void Node::removeAllChildren()
 {
     while (!m_children.empty())

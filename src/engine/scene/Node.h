@@ -110,7 +110,6 @@ public:
     Node* childByTag(int tag) const;
     /// Removing a node stops the actions and timers of it and all below it.
     void removeFromParent();
-    void removeChildByTag(int tag);
     void removeAllChildren();
 
     /// Actions and timers run only while the node is on stage and not paused. Pausing leaves the children running.

@@ -28,7 +28,6 @@ public:
     const SpriteFramePtr& frame() const { return m_frame; }
 
     /// Mirrors the picture within the content box, and not the children.
-    bool isFlippedX() const { return m_flippedX; }
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
 
     Blend blend() const { return m_blend; }

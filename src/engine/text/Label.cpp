@@ -20,12 +20,6 @@ void Label::setText(std::string_view text)
     typeset();
 }
 
-void Label::setStyle(TextStyle style)
-{
-    m_style = std::move(style);
-    typeset();
-}
-
 void Label::typeset()
 {
     Paragraph paragraph(m_text, m_style);

@@ -19,7 +19,6 @@ public:
     void setText(std::string_view text);
 
     const TextStyle& style() const { return m_style; }
-    void setStyle(TextStyle style);
 
 protected:
     void draw(DrawList& list, const Transform& toWorld) const override;

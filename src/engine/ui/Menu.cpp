@@ -3,26 +3,6 @@
 #include <utility>
 
 namespace doraven {
-namespace {
-
-/// Lines the items up along `direction`, a unit step along one axis, with their middle at the origin.
-void align(const std::vector<MenuItemPtr>& items, Point direction, float padding)
-{
-    const auto extent = [&](const MenuItemPtr& item) {
-        const Rect box = item->boundingBox();
-        return std::abs(direction.x) * box.width + std::abs(direction.y) * box.height;
-    };
-    float total = -padding;
-    for (const MenuItemPtr& item : items)
-        total += extent(item) + padding;
-    float start = -total / 2;
-    for (const MenuItemPtr& item : items) {
-        item->setPosition(direction * (start + extent(item) / 2));
-        start += extent(item) + padding;
-    }
-}
-
-} // namespace
 
 Menu::Menu()
 {
@@ -47,12 +27,16 @@ std::vector<MenuItemPtr> Menu::items() const
 
 void Menu::alignItemsVertically(float padding)
 {
-    align(items(), {0, -1}, padding);
-}
+    float height = -padding;
+    for (const MenuItemPtr& item : items())
+        height += item->boundingBox().height + padding;
 
-void Menu::alignItemsHorizontally(float padding)
-{
-    align(items(), {1, 0}, padding);
+    float top = height / 2;
+    for (const MenuItemPtr& item : items()) {
+        const float itemHeight = item->boundingBox().height;
+        item->setPosition({0, top - itemHeight / 2});
+        top -= itemHeight + padding;
+    }
 }
 
 void Menu::setOpacity(uint8_t opacity)

@@ -18,9 +18,8 @@ public:
 
     std::vector<MenuItemPtr> items() const;
 
-    /// Both centre the row of items on the menu's position.
+    /// Centres the column of items on the menu's position.
     void alignItemsVertically(float padding = kItemPadding);
-    void alignItemsHorizontally(float padding = kItemPadding);
 
     void setOpacity(uint8_t opacity) override;
 

@@ -44,7 +44,6 @@ public:
     MenuItemSprite(NodePtr normal, NodePtr pressed, Callback callback, NodePtr disabled = nullptr);
     MenuItemSprite(std::string_view normalImage, std::string_view pressedImage, Callback callback);
 
-    Node& normalImage() const { return *m_normal; }
     Node& selectedImage() const { return *m_pressed; }
 
     void setColour(Colour colour) override;

@@ -75,11 +75,11 @@ void AMModeSelectScreen::onEnter()
 void AMModeSelectScreen::addHubFrame()
 {
     const Resolution& r = resolution();
-    addChild(makeBackground("academy_background.png"), {.z = kMenuBackgroundZ});
+    addChild(makeBackground("academy_background.png"), {.z = kZMenuBackground});
     addChild(makePicture(r.PlayMenu_Academy_Title_2),
-             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kMenuFrameZ});
-    addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kTileListZ + 1});
-    addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kTileListZ + 2);
+             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kZMenuFrame});
+    addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kZTileList + 1});
+    addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kZTileList + 2);
 }
 
 void AMModeSelectScreen::addHubTiles()

@@ -61,7 +61,7 @@ MenuItemPtr makeIconButton(std::string_view image, float x, MenuItem::Callback c
 
 void DVInfoScreen::addAssets()
 {
-    addChild(makeBackground(Resolution::INFO_BACKGROUND_DARKSCREEN), {.z = kMenuBackgroundZ});
+    addChild(makeBackground(Resolution::INFO_BACKGROUND_DARKSCREEN), {.z = kZMenuBackground});
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addButtons();
     addVersions();
@@ -83,7 +83,7 @@ void DVInfoScreen::addButtons()
         makeIconButton(Resolution::TWITTER_ICON, 0.51f, twitterPressed),
         makeIconButton(Resolution::QUORRIN_ICON, 0.71f, quorrinPressed),
     };
-    addChild(makeMenu(buttons), {.z = kMenuFrameZ});
+    addChild(makeMenu(buttons), {.z = kZMenuFrame});
 }
 
 void DVInfoScreen::addVersions()
@@ -91,8 +91,8 @@ void DVInfoScreen::addVersions()
     const Resolution& r = resolution();
     const float size = r.FONT_SIZE_2 * 0.65f;
     addChild(makeShadowedLabel("Teams last updated: " + GameState::sharedGameState().lastTeamUpdateDate, size),
-             {.at = r.GAME_MENU_VER_LABEL, .z = kMenuFrameZ});
-    addChild(makeShadowedLabel(versionText(), size), {.at = windowSize().at(0.9f, 0.1f), .z = kMenuFrameZ});
+             {.at = r.GAME_MENU_VER_LABEL, .z = kZMenuFrame});
+    addChild(makeShadowedLabel(versionText(), size), {.at = windowSize().at(0.9f, 0.1f), .z = kZMenuFrame});
 }
 
 } // namespace doraven

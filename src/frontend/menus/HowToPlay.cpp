@@ -16,9 +16,9 @@ constexpr int kPageCount = std::size(kPages);
 void HowToPlay::onEnter()
 {
     const Resolution& r = resolution();
-    pagePicture = addChild(makeBackground(kPages[0]), {.z = kMenuBackgroundZ});
+    pagePicture = addChild(makeBackground(kPages[0]), {.z = kZMenuBackground});
     pageLabel = addChild(makeLabel("", r.FONT_SIZE_2),
-                         {.at = r.at(0.95f, 0.05f), .anchor = anchor::kBottomRight, .z = kMenuFrameZ});
+                         {.at = r.at(0.95f, 0.05f), .anchor = anchor::kBottomRight, .z = kZMenuFrame});
     showPage(1);
     addBackButton(*this, backPressed);
     registerWithTouchDispatcher({.kind = TouchRule::standard});

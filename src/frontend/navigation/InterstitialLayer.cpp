@@ -47,7 +47,7 @@ void InterstitialLayer::showActivityIndicator()
 {
     logInfo("InterstitialLayer::showActivityIndicator()");
     const bool worldCup = GameState::sharedGameState().gameMode == kModeWorldCup;
-    addChild(makeSpinner(), {.at = resolution().at(0.5f, worldCup ? 0.4375f : 0.5f), .z = kMenuFrameZ});
+    addChild(makeSpinner(), {.at = resolution().at(0.5f, worldCup ? 0.4375f : 0.5f), .z = kZMenuFrame});
 }
 
 void InterstitialLayer::addModeTitle()
@@ -55,13 +55,13 @@ void InterstitialLayer::addModeTitle()
     const Resolution& r = resolution();
     const GameMode mode = GameState::sharedGameState().gameMode;
     if (const char* title = titleOf(mode))
-        addChild(makePicture(title), {.at = r.at(0.5f, 0.9375f), .anchor = anchor::kTop, .z = kMenuFrameZ});
+        addChild(makePicture(title), {.at = r.at(0.5f, 0.9375f), .anchor = anchor::kTop, .z = kZMenuFrame});
     else
         addMenuTitle(*this, r.IPhone_DV_Title);
 
     if (isTournament(mode))
         addChild(makeShadowedLabel("SAVING...", r.FONT_SIZE_2),
-                 {.at = r.at(0.5f, 0.5625f), .anchor = anchor::kBottom, .z = kMenuFrameZ});
+                 {.at = r.at(0.5f, 0.5625f), .anchor = anchor::kBottom, .z = kZMenuFrame});
 }
 
 } // namespace doraven

@@ -20,7 +20,7 @@ constexpr size_t kMostRows = 100;
 
 void MoreGamesScreen::addLayerAssets()
 {
-    addChild(makeBackground(resolution().INFO_BACKGROUND_DARKSCREEN), {.z = kMenuBackgroundZ});
+    addChild(makeBackground(resolution().INFO_BACKGROUND_DARKSCREEN), {.z = kZMenuBackground});
     addRows();
     addBackButton(*this, [this] { backButtonPressed(); });
 }

@@ -61,7 +61,7 @@ void MultiplayerScreen::startView()
 {
     if (m_view)
         m_view->removeFromParent();
-    m_view = addChild(create<Node>(), {.z = kMenuFrameZ});
+    m_view = addChild(create<Node>(), {.z = kZMenuFrame});
     m_view->addChild(makeHeadline("LOOKING FOR AN OPPONENT NEARBY"),
                      {.at = resolution().at(0.5f, 0.7f), .anchor = anchor::kTop});
 }

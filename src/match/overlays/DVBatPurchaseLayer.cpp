@@ -32,9 +32,9 @@ void DVBatPurchaseLayer::onEnter()
     if (!GameState::sharedGameState().matchRunning)
         addMenuBackground(*this);
     addChild(makePicture(r.PlayMenu_Academy_Title_2),
-             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kMenuFrameZ});
-    addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kTileListZ + 1});
-    addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kTileListZ + 2);
+             {.at = r.at(0.504f, 0.95f), .anchor = anchor::kTop, .z = kZMenuFrame});
+    addChild(makePicture("Academy/academy_tobin_character.png"), {.at = r.at(0.175f, 0), .z = kZTileList + 1});
+    addBackButton(*this, [this] { backButtonPressed(); })->setZOrder(kZTileList + 2);
 
     for (const BatType bat : kBatsBySlot)
         addBatTile(batSlot(bat));

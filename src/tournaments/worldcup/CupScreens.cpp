@@ -46,11 +46,11 @@ void DVWorldCupLoadingScreen::onEnter()
 {
     const Resolution& r = resolution();
     addMenuBackground(*this);
-    addChild(makePicture(r.IPhone_Wc_Title), {.at = r.at(0.5f, 0.9375f), .anchor = anchor::kTop, .z = kMenuFrameZ});
+    addChild(makePicture(r.IPhone_Wc_Title), {.at = r.at(0.5f, 0.9375f), .anchor = anchor::kTop, .z = kZMenuFrame});
     for (const auto& [text, height] : kInstructions)
         addChild(makeShadowedLabel(text, r.FONT_SIZE_2),
-                 {.at = r.at(0.5f, height), .anchor = anchor::kBottom, .z = kMenuFrameZ});
-    addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36) - 10}, .z = kMenuFrameZ});
+                 {.at = r.at(0.5f, height), .anchor = anchor::kBottom, .z = kZMenuFrame});
+    addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36) - 10}, .z = kZMenuFrame});
 
     observe(notification::kMoviePlaybackFinished, [] { menuStates().changeLayer(); });
     performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kLoadingSeconds);
