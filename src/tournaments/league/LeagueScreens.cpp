@@ -64,10 +64,12 @@ void LeagueScreen::addBoard(const char* playCaption, std::function<void()> play,
 
 void LeagueScreen::quitFromResultsScreen()
 {
+    if (m_question)
+        return;
     playClick();
     m_board->disableKeys();
     addChild(create<ColourLayer>(kBlack, kDimOpacity), {.scale = kDimShare, .z = kDimZ});
-    addChild(makeLeaveOrRetireMenu(m_manager), {.z = kQuestionZ});
+    m_question = addChild(makeLeaveOrRetireMenu(m_manager), {.z = kQuestionZ});
 }
 
 void LeagueScreen::playAgainFromLostScreen()
