@@ -114,6 +114,9 @@ void Tournament::load()
     }
 
     m_records = std::move(*tournament.records);
+    // Settings that were lost must not take the tournament with them.
+    if (m_records.userRecord() && !settings().has(format().resumeKey))
+        saveResumeFlag(true);
     saveTrophyDataForWinnerTeam();
     if (format().mode == kModeDOD && !files::exists(saved.firstPath()))
         saveDataToJson(writeTournament(m_records).matches, savedName(format().matchesDocument));

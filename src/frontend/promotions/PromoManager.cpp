@@ -81,7 +81,7 @@ void PromoManager::fetchIcon(size_t firstIndex)
         const std::string path = getSavedImageName(entry);
         if (path.empty())
             return fail();
-        if (files::exists(path))
+        if (hasServerPicture(path))
             continue;
         m_download =
             HttpManager::sharedManager().getRequest(entry.imageURL, [this, index](const HttpResponse& response) {

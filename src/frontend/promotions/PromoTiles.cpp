@@ -68,7 +68,7 @@ struct Refresh {
     bool fetchPicture(const PromoTile& tile, const std::stop_token& stop) const
     {
         logInfo("%s imageName is : %s ", wide ? "Retina" : "Non Retina", tile.image.c_str());
-        if (files::exists(folder + tile.image)) {
+        if (hasServerPicture(folder + tile.image)) {
             logInfo("%s promo image already exists", wide ? "Retina" : "Non-retina");
             return true;
         }

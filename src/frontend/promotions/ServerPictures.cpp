@@ -28,6 +28,11 @@ std::string serverPictureName(std::string_view url)
     return namesAPicture && plain ? name : std::string();
 }
 
+bool hasServerPicture(const std::string& path)
+{
+    return decodeImage(files::read(path).value_or("")).has_value();
+}
+
 bool saveServerPicture(const HttpResponse& response, const std::string& path)
 {
     return response.succeeded && decodeImage(response.body) && files::write(path, response.body);

@@ -15,4 +15,7 @@ std::string serverPictureName(std::string_view url);
 /// Saves the body, if it arrived whole and is a picture that the game can show.
 bool saveServerPicture(const HttpResponse& response, const std::string& path);
 
+/// A saved picture that has been damaged since does not count, so that it is fetched again.
+bool hasServerPicture(const std::string& path);
+
 } // namespace doraven
