@@ -1,9 +1,8 @@
 #include "support/Folders.h"
 
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 namespace doraven::test {
 
@@ -22,9 +21,10 @@ std::string resourceFolder()
     return DORAVEN_RESOURCES;
 }
 
-TemporaryFolder::TemporaryFolder() : m_path(testing::TempDir() + "doraven-XXXXXX")
+TemporaryFolder::TemporaryFolder() : m_path(std::filesystem::temp_directory_path() / "doraven-XXXXXX")
 {
-    EXPECT_NE(mkdtemp(m_path.data()), nullptr);
+    if (!mkdtemp(m_path.data()))
+        throw std::system_error(errno, std::generic_category(), m_path);
 }
 
 TemporaryFolder::~TemporaryFolder()

@@ -57,13 +57,22 @@ HttpClient::Ticket HttpClient::run(Job job)
     *worker = std::jthread([this, worker, job = std::move(job)](const std::stop_token& stop) {
         blockBrokenPipeSignal();
         m_post([this, worker, stop, conclude = job(stop)] {
-            worker->join();
+            if (worker->joinable())
+                worker->join();
             m_workers.erase(worker);
             if (!stop.stop_requested())
                 conclude();
         });
     });
     return std::make_shared<StopOnDrop>(worker->get_stop_source());
+}
+
+void HttpClient::awaitJobs()
+{
+    for (std::jthread& worker : m_workers) {
+        if (worker.joinable())
+            worker.join();
+    }
 }
 
 } // namespace doraven

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] Ticket send(HttpRequest request, Callback callback);
     /// For work of several transfers, which makes them with the blocking functions.
     [[nodiscard]] Ticket run(Job job);
+    /// Blocks until the workers are done, so that the next frame concludes every job. For repeatable runs.
+    void awaitJobs();
 
     HttpTimeouts timeouts;
 

@@ -38,7 +38,7 @@ CommandLine::CommandLine(std::string program, std::string summary)
 {
 }
 
-void CommandLine::addDeviceOptions(Device& device, const std::string& defaultHome)
+void CommandLine::addSizeOption(Device& device)
 {
     const std::string sides = std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide);
     add({"--size", "WxH", "the screen in pixels, " + sides + " a side (1024x600)", [&device](std::string_view text) {
@@ -46,6 +46,11 @@ void CommandLine::addDeviceOptions(Device& device, const std::string& defaultHom
              device.screen = size.value_or(device.screen);
              return size.has_value();
          }});
+}
+
+void CommandLine::addDeviceOptions(Device& device, const std::string& defaultHome)
+{
+    addSizeOption(device);
     add({"--store", "NAME", "PlayStore, AmazonStore or SamsungStore (PlayStore)", [&device](std::string_view name) {
              device.store = name;
              return std::ranges::count(kStores, name) > 0;

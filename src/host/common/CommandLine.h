@@ -28,6 +28,7 @@ public:
     CommandLine(std::string program, std::string summary);
 
     void add(Option option) { m_options.push_back(std::move(option)); }
+    void addSizeOption(Device& device);
     /// `--size`, `--store`, `--home` and `--content-url`.
     void addDeviceOptions(Device& device, const std::string& defaultHome);
 

@@ -19,17 +19,6 @@
 namespace doraven::look {
 namespace {
 
-std::string className(const Node& node)
-{
-    // Scripts know a match between two players by the name of any other.
-    if (dynamic_cast<const TwoPlayerMatch*>(&node))
-        return "GamePlay";
-    const std::unique_ptr<char, decltype(&std::free)> name(
-        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string_view qualified = name ? name.get() : "";
-    return std::string(qualified.substr(qualified.rfind(':') + 1));
-}
-
 /// Outlines, shadows and other painted frames have no name.
 std::pair<ShownNode::Kind, std::string_view> contentOf(const Node& node)
 {
@@ -70,6 +59,19 @@ void collect(const Node& node, const Transform& parentToWorld, Rect clip, std::v
 
 } // namespace
 
+std::string className(const Node& node)
+{
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(node).name(), nullptr, nullptr, nullptr), &std::free);
+    const std::string_view qualified = name ? name.get() : "";
+    return std::string(qualified.substr(qualified.rfind(':') + 1));
+}
+
+std::string_view nameOf(const Node& node)
+{
+    return contentOf(node).second;
+}
+
 int screen()
 {
     return menuStates().currentScreen;
@@ -78,7 +80,13 @@ int screen()
 std::string scene()
 {
     const Scene* running = Director::sharedDirector().runningScene();
-    return running && !running->children().empty() ? className(*running->children().front()) : "";
+    if (!running || running->children().empty())
+        return "";
+    const Node& content = *running->children().front();
+    // Scripts know a match between two players by the name of any other.
+    if (dynamic_cast<const TwoPlayerMatch*>(&content))
+        return "GamePlay";
+    return className(content);
 }
 
 std::vector<ShownNode> stagedNodes()

@@ -9,6 +9,8 @@
 
 namespace doraven {
 
+class Node;
+
 /// A picture or a text on stage.
 struct ShownNode {
     enum Kind { image, text };
@@ -43,6 +45,12 @@ struct MatchView {
 
 /// What the game shows now, for those who play it without eyes.
 namespace look {
+
+/// Without its namespace.
+std::string className(const Node& node);
+
+/// The picture or text that the node itself shows; empty when it has none.
+std::string_view nameOf(const Node& node);
 
 /// The id of the current menu screen, which stays as it is during a match.
 int screen();

@@ -1,0 +1,71 @@
+#include "monkey/Monkey.h"
+
+#include "core/GameState.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Director.h"
+#include "support/HeadlessTest.h"
+
+#include <gmock/gmock.h>
+
+namespace doraven::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Optional;
+
+HeadlessOptions optionsFor(const TemporaryFolder& home, uint32_t seed, Size screen = kProfileScreens[3])
+{
+    HeadlessOptions options;
+    options.home = home.path();
+    options.resources = resourceFolder();
+    options.screen = screen;
+    options.seed = seed;
+    return options;
+}
+
+class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(MonkeyInEachProfile, FindsNothing)
+{
+    constexpr int kMinutes = 6;
+    const TemporaryFolder home;
+    const Size screen = kProfileScreens[GetParam()];
+    Monkey monkey(optionsFor(home, GetParam(), screen));
+    const Report& report = monkey.play(kMinutes);
+    EXPECT_FALSE(report.fault) << report.fault.value_or("") << "\nReplay it with: doraven-monkey --trace --seed "
+                               << GetParam() << " --size " << screen.width << 'x' << screen.height;
+    EXPECT_GT(report.layers.size(), 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MonkeyInEachProfile, testing::Range(0u, 4u));
+
+TEST(MonkeyTest, ASeedGivesTheSameStepsAgain)
+{
+    const auto stepsOf = [](uint32_t seed) {
+        const TemporaryFolder home;
+        std::vector<std::string> steps;
+        Monkey(optionsFor(home, seed), [&](const std::string& step) { steps.push_back(step); }).play(2);
+        return steps;
+    };
+    const std::vector<std::string> steps = stepsOf(5);
+    EXPECT_EQ(stepsOf(5), steps);
+    EXPECT_NE(stepsOf(6), steps);
+}
+
+TEST(MonkeyTest, HeNoticesWhatGoesWrong)
+{
+    const std::pair<const char*, void (*)()> faults[] = {
+        {"missing picture", [] { logWarning("missing picture"); }},
+        {"still marked as running", [] { GameState::sharedGameState().isPaused = true; }},
+        {"no way", [] { Director::sharedDirector().replaceScene(sceneWith(create<Layer>())); }},
+    };
+    for (const auto& [complaint, cause] : faults) {
+        const TemporaryFolder home;
+        Monkey monkey(optionsFor(home, 1));
+        cause();
+        EXPECT_THAT(monkey.play(15).fault, Optional(HasSubstr(complaint)));
+    }
+}
+
+} // namespace
+} // namespace doraven::test

@@ -1,0 +1,228 @@
+#include "monkey/Monkey.h"
+
+#include "core/NativeCallbacks.h"
+#include "core/Text.h"
+#include "engine/scene/Director.h"
+#include "host/common/Look.h"
+
+namespace doraven::test {
+namespace {
+
+/// On the timing clock: where a six is hit, and the span in which a tap has any effect.
+constexpr float kPerfectTiming = 11, kEarliestTiming = 3, kLatestTiming = 16;
+
+constexpr int kMostFingers = 3;
+constexpr int kMostPageTurns = 16;
+constexpr float kPageTurnSeconds = 0.3f;
+
+/// A game that is killed gets out of anything, so he kills only one that is going on.
+constexpr float kFreshSeconds = 10;
+
+/// What is in the names of the buttons that lead backwards or sideways.
+constexpr std::array kDetours{"BACK_", "QUIT",   "FORFEIT", "RETIRE", "LEAVE", "LATER",  "RESTART", "RESET",
+                              "PAUSE", "HOW_TO", "HELP",    "INFO",   "STATS", "UPDATE", "OPTIONS", "BLACK_BUTTON"};
+
+bool isDetour(const Button& button)
+{
+    const std::string name = toupper(button.name);
+    return std::ranges::any_of(kDetours, [&](const char* word) { return name.find(word) != std::string::npos; });
+}
+
+std::string labelOf(const Button& button)
+{
+    return look::scene() + ": " + button.name;
+}
+
+bool isBallComing()
+{
+    const std::optional<MatchView> match = look::match();
+    return match && match->ballInPlay;
+}
+
+} // namespace
+
+void Monkey::answerDialog()
+{
+    rest();
+    activity().answer(m_mood != keen && m_dice.chance(0.3f) ? Answer::ok : Answer::cancel);
+}
+
+void Monkey::bat(const MatchView& match)
+{
+    const bool well = m_dice.chance(m_skill);
+    const float timing = well ? kPerfectTiming : m_dice.between(kEarliestTiming, kLatestTiming);
+    const bool onTheRight = well ? (match.bestShot == "Right") == (match.batHand == "right") : m_dice.chance(0.5f);
+
+    // The other player may hold the ball in the air for as long as he likes.
+    int patience = HeadlessActivity::kFramesPerSecond * 2;
+    while (isBallComing() && look::match()->timingClock < timing && --patience > 0)
+        m_phone.waitFrames(1);
+    tap(windowSize().at(onTheRight ? 0.8f : 0.2f, 0.3f));
+    while (m_mood != wild && isBallComing() && --patience > 0)
+        m_phone.waitFrames(1);
+}
+
+int Monkey::appealOf(const Button& button)
+{
+    constexpr int kNovelty = 1000, kNearness = 20;
+    if (m_mood == homeward)
+        return !button.isInView() ? 0 : isDetour(button) ? kNearness : 1;
+    if (button.name == "PLAY" && m_mood != wild)
+        return kNovelty * kNearness;
+    const int novelty = 1 + kNovelty / (1 + m_presses[labelOf(button)]);
+    if (m_mood == curious)
+        return novelty;
+    if (m_mood == wild)
+        return button.isInView() ? 1 : 0;
+    if (isDetour(button) && m_phone.secondsWithoutProgress() < kFreshSeconds * 2)
+        return 0;
+    return button.isInView() && look::screen() != kScreenModeSelection ? novelty * kNearness : novelty;
+}
+
+void Monkey::pressButton()
+{
+    const Stage stage = Stage::survey();
+    std::vector<Button> buttons = stage.buttons.empty() ? stage.labels : stage.buttons;
+    std::erase_if(buttons, [this](const Button& button) { return appealOf(button) == 0; });
+    if (buttons.empty() || (m_mood != wild && Director::sharedDirector().isChangingScene()))
+        return m_phone.waitFrames(1);
+
+    const Button& button = m_dice.pick(buttons, [this](const Button& each) { return appealOf(each); });
+    if (m_trace)
+        m_trace("    " + button.name);
+    ++m_presses[labelOf(button)];
+    turnPagesTo(button);
+    tap(button.centre());
+}
+
+void Monkey::turnPagesTo(const Button& button)
+{
+    const Point middle = windowSize().centre();
+    for (int turns = 0; turns < kMostPageTurns && !button.node.expired() && !button.isInView(); ++turns) {
+        swipe(middle, middle - Point{std::copysign(middle.x / 2, button.centre().x - middle.x), 0}, 4);
+        m_phone.wait(kPageTurnSeconds);
+    }
+}
+
+void Monkey::tapWhatIsShown()
+{
+    const std::vector<ShownNode> nodes = look::nodes();
+    if (nodes.empty())
+        return;
+    // Few texts answer to a finger, but a picture may do so without being a button.
+    constexpr int kLure = 10;
+    const auto lureOf = [](const ShownNode& node) { return node.kind == ShownNode::image ? kLure : 1; };
+    tap(m_dice.pick(nodes, lureOf).rect.centre());
+}
+
+void Monkey::tapAnywhere()
+{
+    // Keenness keeps clear of the buttons along the edges.
+    tap(m_mood == keen ? windowSize().at(0.5f, 0.55f) : anywhere());
+}
+
+void Monkey::drag()
+{
+    constexpr int kMostMoves = 40;
+    const Point from = anywhere(), to = anywhere();
+    swipe(from, to, 1 + m_dice.below(kMostMoves));
+}
+
+/// The fingers come down on buttons, slide and lift in any order, and a key may be pressed while they are down.
+void Monkey::useSeveralFingers()
+{
+    std::vector<Button> buttons = Stage::survey().buttons;
+    std::erase_if(buttons, [](const Button& button) { return !button.isInView(); });
+    const auto somewhere = [&] {
+        return buttons.empty() || m_dice.chance(0.2f) ? anywhere() : m_dice.pick(buttons).centre();
+    };
+
+    std::vector<Touch> fingers;
+    int unused = kMostFingers;
+    while (unused > 0 || !fingers.empty()) {
+        if (unused > 0 && (fingers.empty() || m_dice.chance(0.7f))) {
+            activity().touch(TouchPhase::began, fingers.emplace_back(Touch{--unused, somewhere()}));
+        } else if (const auto finger = fingers.begin() + m_dice.below(std::ssize(fingers)); m_dice.chance(0.2f)) {
+            finger->location = somewhere();
+            activity().touch(TouchPhase::moved, *finger);
+        } else if (m_dice.chance(0.1f)) {
+            activity().pressKey(Key::back);
+        } else {
+            activity().touch(m_dice.chance(0.1f) ? TouchPhase::cancelled : TouchPhase::ended, *finger);
+            fingers.erase(finger);
+        }
+        if (m_dice.chance(0.5f))
+            rest();
+    }
+}
+
+void Monkey::pressBack()
+{
+    activity().pressKey(Key::back);
+}
+
+void Monkey::pressMenu()
+{
+    activity().pressKey(Key::menu);
+}
+
+void Monkey::loseFocus()
+{
+    nativePauseGame();
+}
+
+void Monkey::visitBackground()
+{
+    activity().setInBackground(true);
+    rest();
+    // A phone may take the graphics context away meanwhile.
+    if (m_dice.chance(0.3f))
+        activity().launch();
+    activity().setInBackground(false);
+}
+
+void Monkey::draw()
+{
+    if (!activity().screenshot())
+        m_phone.fail("no OpenGL ES 2 context is available");
+}
+
+void Monkey::kill()
+{
+    if (m_phone.secondsWithoutProgress() < kFreshSeconds)
+        m_phone.restart();
+}
+
+void Monkey::close()
+{
+    if (m_phone.secondsWithoutProgress() < kFreshSeconds)
+        m_phone.closeAndRestart();
+}
+
+void Monkey::tap(Point point)
+{
+    activity().touch(TouchPhase::began, {.location = point});
+    m_phone.waitFrames(m_mood == wild ? m_dice.below(3) : 1);
+    activity().touch(TouchPhase::ended, {.location = point});
+}
+
+void Monkey::swipe(Point from, Point to, int moves)
+{
+    activity().touch(TouchPhase::began, {.location = from});
+    for (int move = 1; move <= moves; ++move) {
+        m_phone.waitFrames(1);
+        const float share = static_cast<float>(move) / static_cast<float>(moves);
+        activity().touch(TouchPhase::moved, {.location = lerp(from, to, share)});
+    }
+    activity().touch(TouchPhase::ended, {.location = to});
+}
+
+/// A finger on the bars beside the picture is a little outside it.
+Point Monkey::anywhere()
+{
+    constexpr float kMargin = 0.03f;
+    const float across = m_dice.between(-kMargin, 1 + kMargin);
+    return windowSize().at(across, m_dice.between(-kMargin, 1 + kMargin));
+}
+
+} // namespace doraven::test
