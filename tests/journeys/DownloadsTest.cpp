@@ -225,7 +225,7 @@ TEST_F(Downloads, PromotionTilesAppearOpenTheirLinkAndExpire)
     openModes();
     // The list opens on the first mode, whatever the number of tiles before it.
     EXPECT_NEAR(find("BECOME THE BEST").value().centre().x, 512, 1);
-    swipeTo("nets@2x.png");
+    swipeTo("bat@2x.png");
     EXPECT_FALSE(shows("cup@2x.png"));
 }
 
@@ -242,8 +242,8 @@ TEST_F(Downloads, EachStoreAndScreenRefreshesItsOwnPromotionsOnceADay)
         EXPECT_EQ(server.request(kGames).count, refreshes);
         EXPECT_EQ(PromoTiles::sharedTiles().promoTiles.size(), 1);
     }
-    EXPECT_EQ(server.request("/pictures/nets.png").count, 1);
-    EXPECT_EQ(server.request("/pictures/nets@2x.png").count, 0);
+    EXPECT_EQ(server.request("/pictures/bat.png").count, 1);
+    EXPECT_EQ(server.request("/pictures/bat@2x.png").count, 0);
 }
 
 TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
