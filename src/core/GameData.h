@@ -138,7 +138,7 @@ struct RigPart {
 };
 
 /// The parts of each rig, in the order of the part animations.
-struct BodyParts {
+struct BodyPartsData {
     std::vector<RigPart> batsman;
     std::vector<RigPart> bowler;
     std::vector<RigPart> fielder;

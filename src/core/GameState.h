@@ -182,7 +182,7 @@ public:
     std::array<StarThresholds, kLevelCount> teamData{};
     std::array<StarThresholds, 3> assTeamData{};
     std::array<Achievement, kAchievementCount> achievementData;
-    BodyParts bodyPartsData;
+    BodyPartsData bodyPartsData;
     /// The descriptions from which the two tables after them are built for each match.
     Value batAnimations;
     Value otherAnimations;

@@ -3,6 +3,16 @@
 #include "engine/base/Shared.h"
 
 namespace doraven {
+namespace {
+
+std::string joined(const std::string& base, std::string_view path)
+{
+    if (path.starts_with('/'))
+        path.remove_prefix(1);
+    return base + (base.ends_with('/') ? "" : "/") + std::string(path);
+}
+
+} // namespace
 
 WebAddresses& WebAddresses::sharedAddresses()
 {
@@ -18,9 +28,12 @@ WebAddresses::WebAddresses()
 
 std::string WebAddresses::contentUrl(std::string_view path) const
 {
-    if (path.starts_with('/'))
-        path.remove_prefix(1);
-    return contentServer + (contentServer.ends_with('/') ? "" : "/") + std::string(path);
+    return joined(contentServer, path);
+}
+
+std::string WebAddresses::gameUrl(std::string_view path) const
+{
+    return joined(gamesPage, path);
 }
 
 } // namespace doraven

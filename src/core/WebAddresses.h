@@ -12,6 +12,8 @@ struct WebAddresses {
 
     /// The address of a file on the content server, from a path such as "db/doraven/teamData.json".
     std::string contentUrl(std::string_view path) const;
+    /// The address of a page below `gamesPage`.
+    std::string gameUrl(std::string_view path) const;
 
     /// A host may name another before the game starts.
     std::string contentServer;

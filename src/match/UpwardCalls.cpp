@@ -20,18 +20,18 @@ void GamePlay::showUpsell()
         return continueFromUpsell();
     addBlurredBg();
     hideHud();
-    addChild(card, {.z = matchZ::kAfterMatchCard});
+    addChild(card, {.z = kZAfterMatchCard});
     postNotification(notification::kHidePracoSprite);
 }
 
 void GamePlay::continueFromUpsell()
 {
     // The manager lets go of the HUD below, so a card that is closed twice leads on only once.
-    if (!m_manager.hud)
+    if (!manager.hud)
         return;
-    m_leaving = true;
-    m_manager.MatchEnded();
-    m_manager.endGame();
+    leaving = true;
+    manager.MatchEnded();
+    manager.endGame();
     stopMatchSounds();
     if (isTournament(m_game.gameMode))
         TournamentManager::forMode(m_game.gameMode).checkNextMatch();

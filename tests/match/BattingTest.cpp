@@ -31,7 +31,7 @@ protected:
 
     void waitForRunsPictureToEnd()
     {
-        waitUntil([] { return !game().currentGamePlay->ball() || !delivery().ballDone; });
+        waitUntil([] { return !game().currentGamePlay->hasBall() || !delivery().ballDone; });
     }
 
     static void useBatThatAlwaysHelps()

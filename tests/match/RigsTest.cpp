@@ -65,15 +65,15 @@ TEST_F(Rigs, ANewAnimationTakesThePlaceOfTheOld)
     begin();
     Fielder& fielder = *game().currentGamePlay->addChild(create<Fielder>());
     int caught = 0;
-    fielder.playThen("catch", [&] { ++caught; });
+    fielder.playFielderAnimationWithCallback("catch", [&] { ++caught; });
     wait(0.2f);
-    fielder.play("appealFielder", Fielder::kOnTheGround);
+    fielder.playFielderAnimationWithRestoreFrame("appealFielder", Fielder::kOnTheGround);
     wait(2);
     EXPECT_EQ(caught, 0);
     EXPECT_EQ(fielder.part(0).frame()->name, "boots-fielder_0100.png");
     EXPECT_EQ(fielder.part(9).frame()->name, "shadow-fielder_0100.png");
 
-    fielder.playThen("catch", [&] { ++caught; });
+    fielder.playFielderAnimationWithCallback("catch", [&] { ++caught; });
     wait(2);
     EXPECT_EQ(caught, 1);
 }

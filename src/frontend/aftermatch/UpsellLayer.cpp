@@ -3,6 +3,7 @@
 #include "core/DVHelper.h"
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
+#include "core/WebAddresses.h"
 #include "layout/CaptionedButton.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -27,6 +28,12 @@ UpsellLayer::UpsellLayer(std::string key, Value card) : m_key(std::move(key)), m
 bool UpsellLayer::isPromotion() const
 {
     return m_card["type"].text() == "promo";
+}
+
+std::string UpsellLayer::getLink() const
+{
+    const std::string& link = m_card["link"].text();
+    return link.find(':') == std::string::npos ? WebAddresses::sharedAddresses().gameUrl(link) : link;
 }
 
 void UpsellLayer::onEnter()
@@ -85,7 +92,7 @@ void UpsellLayer::ccTouchEnded(const Touch& /*touch*/)
 void UpsellLayer::buttonCallback() const
 {
     playClick();
-    DVHelper::sharedHelper().openURL(m_card["link"].text());
+    DVHelper::sharedHelper().openURL(getLink());
 }
 
 void UpsellLayer::cancelCallback()

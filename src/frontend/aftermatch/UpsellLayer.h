@@ -22,6 +22,8 @@ protected:
 
 private:
     bool isPromotion() const;
+    /// A card gives a whole address, or a path below the maker's page of games.
+    std::string getLink() const;
     void logShown() const;
     void addButtons();
 

@@ -20,13 +20,18 @@ constexpr const char* kSkillTestCard = "splash2";
 constexpr const char* kTrophyCard = "splash3";
 constexpr const char* kSiblingGame = "VELLOMARK";
 
+int getRemainingRuns()
+{
+    return std::max(GameState::sharedGameState().targetScore - TManager::sharedTManager().runs, 0);
+}
+
 MatchSummary summaryOfMatch()
 {
     const GameState& game = GameState::sharedGameState();
     return {.mode = game.gameMode,
             .overs = game.oversPerInnings,
             .stars = game.lastMatchStars,
-            .remainingRuns = std::max(game.targetScore - TManager::sharedTManager().runs, 0),
+            .remainingRuns = getRemainingRuns(),
             .wonFinal = game.finalJustWon,
             .counters = upsellCounters()};
 }
@@ -38,17 +43,28 @@ bool isSiblingGameInstalled()
     });
 }
 
+void setPromo(const MatchSummary& match, std::vector<std::string>& keys)
+{
+    if (const auto promotion = promotionFor(match); promotion && !isSiblingGameInstalled())
+        keys.emplace_back(*promotion);
+}
+
 } // namespace
 
 UpsellManager::UpsellManager() : m_cards(loadPropertyList("PGUpsellData.plist")) {}
 
 NodePtr UpsellManager::getCurrentUpsellLayer()
 {
+    const Value& card = getCurrentUpsellDictionary();
+    return card.size() == 0 ? nullptr : create<UpsellLayer>(m_chosenKey, card);
+}
+
+const Value& UpsellManager::getCurrentUpsellDictionary()
+{
     const std::vector<std::string> keys = setPGUpsellLayer(summaryOfMatch());
     const int last = static_cast<int>(keys.size()) - 1;
     m_chosenKey = keys.empty() ? "" : keys[static_cast<size_t>(randomNumberInRange(0, last))];
-    const Value& card = getUpsellDictionaryForKey(m_chosenKey);
-    return card.size() == 0 ? nullptr : create<UpsellLayer>(m_chosenKey, card);
+    return getUpsellDictionaryForKey(m_chosenKey);
 }
 
 std::vector<std::string> UpsellManager::setPGUpsellLayer(const MatchSummary& match)
@@ -65,8 +81,7 @@ std::vector<std::string> UpsellManager::setPGUpsellLayer(const MatchSummary& mat
     std::vector<std::string> keys;
     for (const int tip : tipsFor(match))
         keys.push_back("tip" + std::to_string(tip));
-    if (const auto promotion = promotionFor(match); promotion && !isSiblingGameInstalled())
-        keys.emplace_back(*promotion);
+    setPromo(match, keys);
     return keys;
 }
 

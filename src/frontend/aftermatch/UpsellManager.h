@@ -27,6 +27,8 @@ public:
     const Value& getUpsellDictionaryForKey(std::string_view key) const { return m_cards[key]; }
 
 private:
+    /// Chooses the card, and notes its key.
+    const Value& getCurrentUpsellDictionary();
     /// The keys of the cards to choose from.
     static std::vector<std::string> setPGUpsellLayer(const MatchSummary& match);
 

@@ -64,7 +64,7 @@ void AcademyMode::startSkillTest(int level)
 void AcademyMode::setupInGamePauseButton()
 {
     GamePlay::setupInGamePauseButton();
-    m_meter = addChild(create<TimingMeter>(!m_game.isSkillTest || m_ladder.levelPraco), {.z = matchZ::kTimingMeter});
+    m_meter = addChild(create<TimingMeter>(!m_game.isSkillTest || m_ladder.levelPraco), {.z = kZTimingMeter});
     updateMeterPanel();
     observe(notification::kHidePracoSprite, [this] { m_meter->setVisible(false); });
 }
@@ -72,21 +72,21 @@ void AcademyMode::setupInGamePauseButton()
 void AcademyMode::updateMeterPanel()
 {
     const auto panel = makeHudPanel(m_meter->isOn() ? Resolution::AM_HUD_LEFT : kMeterOffPanel);
-    panel->setEnabled(m_pauseButtonLeft->isEnabled());
-    m_pauseButtonLeft->parent()->addChild(panel, {.at = resolution().HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
-    m_pauseButtonLeft->removeFromParent();
-    m_pauseButtonLeft = panel;
+    panel->setEnabled(pauseButtonLeft->isEnabled());
+    pauseButtonLeft->parent()->addChild(panel, {.at = resolution().HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
+    pauseButtonLeft->removeFromParent();
+    pauseButtonLeft = panel;
 }
 
 void AcademyMode::startGameLoop()
 {
     GamePlay::startGameLoop();
-    m_manager.setAcademyBowler();
-    m_game.batHand = m_manager.batHand;
-    if (m_manager.academyBowlerColour == "Black")
-        m_field->bowler->colorBowlerSkin();
-    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Academy - started", "bowler", m_manager.bowler->name,
-                                                             "handedness", handName(m_manager.batHand));
+    manager.setAcademyBowler();
+    m_game.batHand = manager.batHand;
+    if (manager.academyBowlerColour == "Black")
+        fieldLayer->bowler->colorBowlerSkin();
+    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Academy - started", "bowler", manager.bowler->name,
+                                                             "handedness", handName(manager.batHand));
 }
 
 void AcademyMode::gameLoop()
@@ -119,16 +119,16 @@ void AcademyMode::checkTiming()
 /// A skill test may be longer than the graph.
 void AcademyMode::updateOverStats()
 {
-    const auto ball = static_cast<size_t>(m_manager.ballsBowled() - 1);
-    if (ball < m_game.overStats.size())
-        m_game.overStats[ball] = m_delivery.lastBallRuns;
+    const auto index = static_cast<size_t>(manager.ballsBowled() - 1);
+    if (index < m_game.overStats.size())
+        m_game.overStats[index] = m_delivery.lastBallRuns;
 }
 
 /// Nobody is all out here.
 void AcademyMode::MatchEnds()
 {
     const bool passed = m_game.isSkillTest && m_ladder.isTargetReached();
-    if (!passed && m_manager.oversDone < m_game.oversPerInnings)
+    if (!passed && manager.oversDone < m_game.oversPerInnings)
         return;
     m_game.matchOver = true;
     m_game.skillLevelWon = passed;
@@ -159,10 +159,10 @@ void AcademyMode::displayMatchEndScreen()
 
 void AcademyMode::showBoard(NodePtr board)
 {
-    if (m_scoreCard || m_leaving)
+    if (scoreCard || leaving)
         return;
     enablePauseButtons(false);
-    showScoreCard(std::move(board), matchZ::kAcademyBoard);
+    showScoreCard(std::move(board), kZAcademyBoard);
 }
 
 void AcademyMode::removeScoreCard()

@@ -1,6 +1,7 @@
 #include "match/academy/SMManager.h"
 
 #include "core/Documents.h"
+#include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "core/Text.h"
 #include "engine/data/Json.h"
@@ -202,6 +203,12 @@ void SMManager::resetLevelValues()
 void SMManager::countBall(int result)
 {
     static_cast<SkillTally&>(*this) = tallyAfter(levelType, *this, result);
+}
+
+bool inSkillTest()
+{
+    const GameState& game = GameState::sharedGameState();
+    return game.gameMode == kModeAcademy && game.isSkillTest;
 }
 
 } // namespace doraven

@@ -74,4 +74,7 @@ private:
     Value levelsData;
 };
 
+/// Whether the match that is set up is one of the ladder's.
+bool inSkillTest();
+
 } // namespace doraven

@@ -15,7 +15,6 @@
 #include "match/scene/MatchLayers.h"
 #include "match/scoring/TManager.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace doraven {
@@ -63,21 +62,31 @@ std::string BowlingBanner::nameOf(const Player& bowler)
 
 void BowlingBanner::onEnter()
 {
-    const Resolution& r = resolution();
-    const int powerOvers = PurchaseManager::sharedHelper().getPowerOversCount();
-    card = addChild(makePicture("BowlerIntro/bowler_intro.png"), {.at = r.BOWLING_BANNER_SPRITE});
-
+    card = addChild(makePicture("BowlerIntro/bowler_intro.png"), {.at = resolution().BOWLING_BANNER_SPRITE});
     showBowlerData(*TManager::sharedTManager().bowler);
-    batPicture = card->addChild(create<Sprite>(), {.at = onCard(265, 594), .anchor = anchor::kBottomLeft});
-    batCaptionLabel = card->addChild(makeBlackLabel(""), {.at = onCard(50, 880), .anchor = anchor::kLeft});
-    updateSelectedBat();
-    card->addChild(makeBlackLabel(FormattedString("You have %d Power Overs", powerOvers)), {.at = onCard(242.5f, 460)});
-    card->addChild(makeLabel("TAP TO CONTINUE", r.FONT_SIZE_2), {.at = onCard(kGrid.width / 2, 84)});
-    addButtons(powerOvers);
+    addLayerAssets();
 
     registerWithTouchDispatcher({.priority = kTouchPriority});
     observe(notification::kEnableBowlingBanner, [this] { enableParentTouches(); });
     observe(notification::kUpdateBatBowlingBanner, [this] { updateSelectedBat(); });
+}
+
+void BowlingBanner::addLayerAssets()
+{
+    const int powerOvers = PurchaseManager::sharedHelper().getPowerOversCount();
+    batPicture = card->addChild(create<Sprite>(), {.at = onCard(265, 594), .anchor = anchor::kBottomLeft});
+    batCaptionLabel = card->addChild(makeBlackLabel(""), {.at = onCard(50, 880), .anchor = anchor::kLeft});
+    updateSelectedBat();
+    card->addChild(makeBlackLabel(FormattedString("You have %d Power Overs", powerOvers)), {.at = onCard(242.5f, 460)});
+    card->addChild(makeLabel("TAP TO CONTINUE", resolution().FONT_SIZE_2), {.at = onCard(kGrid.width / 2, 84)});
+    addButtons(powerOvers);
+}
+
+void BowlingBanner::removeBowlingCard() const
+{
+    // A second finger may have opened an overlay since this one came down.
+    if (!m_overlay)
+        match().removeBowlingCard();
 }
 
 Point BowlingBanner::onCard(float x, float y) const
@@ -107,15 +116,9 @@ void BowlingBanner::addButtons(int powerOvers)
         return button;
     };
 
-    const auto elsewhere = create<MenuItem>([] { match().removeBowlingCard(); });
-    elsewhere->setAnchorPoint(anchor::kBottomLeft);
-    elsewhere->setContentSize({std::max(contentSize().width, card->contentSize().width),
-                               std::max(contentSize().height, card->contentSize().height)});
-
     card->addChild(makeMenu({
         makeButtonAt(onCard(60, 618), "CHANGE", [this] { batsPressed(); }),
         makeButtonAt(onCard(242.5f, 216), powerOvers > 0 ? "USE ONE" : "GET SOME", [this] { powerOversPressed(); }),
-        elsewhere,
     }));
 }
 
@@ -146,7 +149,7 @@ void BowlingBanner::openOverlay(NodePtr overlay)
     playClick();
     setVisible(false);
     match().hideHud();
-    m_overlay = match().addChild(std::move(overlay), {.z = matchZ::kBannerOverlay});
+    m_overlay = match().addChild(std::move(overlay), {.z = kZBannerOverlay});
 }
 
 void BowlingBanner::enableParentTouches()

@@ -18,17 +18,20 @@ public:
 
 protected:
     void onEnter() override;
-    /// While it shows, no touch gets past it.
+    /// While it shows, no touch gets past it, and any that misses its buttons closes it.
     bool ccTouchBegan(const Touch& /*touch*/) override { return isVisible(); }
+    void ccTouchEnded(const Touch& /*touch*/) override { removeBowlingCard(); }
 
 private:
     /// A place on the card, given on the grid of its drawing.
     Point onCard(float x, float y) const;
 
     void showBowlerData(const Player& bowler);
+    void addLayerAssets();
     void addButtons(int powerOvers);
     void updateSelectedBat();
 
+    void removeBowlingCard() const;
     void batsPressed();
     void powerOversPressed();
     void openOverlay(NodePtr overlay);

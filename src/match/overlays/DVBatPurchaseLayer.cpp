@@ -15,7 +15,7 @@
 namespace doraven {
 namespace {
 
-BatType batIn(int slot)
+BatType getBatType(int slot)
 {
     return kBatsBySlot[static_cast<size_t>(slot - 1)];
 }
@@ -27,6 +27,12 @@ DVBatPurchaseLayer::DVBatPurchaseLayer() : TileScreen(kScreenBatSelect, kScreenM
 }
 
 void DVBatPurchaseLayer::onEnter()
+{
+    addLayerAssets();
+    observe(notification::kUpdateBatSelection, [this] { updateScreen(); });
+}
+
+void DVBatPurchaseLayer::addLayerAssets()
 {
     const Resolution& r = resolution();
     if (!GameState::sharedGameState().matchRunning)
@@ -40,7 +46,6 @@ void DVBatPurchaseLayer::onEnter()
         addBatTile(batSlot(bat));
     updateScreen();
     addTileList();
-    observe(notification::kUpdateBatSelection, [this] { updateScreen(); });
 }
 
 void DVBatPurchaseLayer::addBatTile(int slot)
@@ -48,7 +53,7 @@ void DVBatPurchaseLayer::addBatTile(int slot)
     const float fontSize = resolution().FONT_SIZE_2;
     const TilePtr tile = addTile(slot, FormattedString("bat_%d.png", slot), FormattedString("bat_sel_%d.png", slot));
     const Size size = tile->contentSize();
-    tile->addChild(makeOutlinedLabel(PurchaseManager::sharedHelper().getBatTitle(batName(batIn(slot))), fontSize),
+    tile->addChild(makeOutlinedLabel(PurchaseManager::sharedHelper().getBatTitle(batName(getBatType(slot))), fontSize),
                    {.at = size.at(0.5f, 1)});
     m_selectKeys.push_back(
         tile->addChild(makeCaptionedButton(kRedButton, "SELECT", fontSize, {}), {.at = size.at(0.5f, 0.3f)}));
@@ -68,7 +73,7 @@ void DVBatPurchaseLayer::updateScreen()
 void DVBatPurchaseLayer::setNextLayer(int tag)
 {
     FlurryHelper::sharedHelper().logFlurryEventWithParameter("Bowler Intro - Bat changed", "bat",
-                                                             toupper(fullBatName(batIn(tag))));
+                                                             toupper(fullBatName(getBatType(tag))));
     PurchaseManager::sharedHelper().updateBatSelection(tag);
 }
 

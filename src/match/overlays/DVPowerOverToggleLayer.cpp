@@ -17,7 +17,7 @@
 namespace doraven {
 namespace {
 
-constexpr int kPanelZ = 5;
+constexpr int kZPanel = 5;
 
 constexpr const char* kExplanation = "During a POWER OVER you are shown\n"
                                      "where the next delivery will bounce.\n"
@@ -45,27 +45,33 @@ void armPowerOver(bool armed)
 
 void DVPowerOverToggleLayer::onEnter()
 {
+    addLayerAssets();
+    addOverlayAssets();
+}
+
+void DVPowerOverToggleLayer::addLayerAssets()
+{
     if (!GameState::sharedGameState().matchRunning)
         addMenuBackground(*this);
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addBackButton(*this, backButtonCallback);
 
     const int count = PurchaseManager::sharedHelper().getPowerOversCount();
-    const SpritePtr panel = addChild(makePicture("menu_back.png"), {.at = windowSize().centre(), .z = kPanelZ});
-    panel->addChild(create<Sprite>("power_over_sell.png"), {.at = panel->contentSize().at(0.2f, 0.55f)});
+    panel = addChild(makePicture("menu_back.png"), {.at = windowSize().centre(), .z = kZPanel});
     addText(*panel, FormattedString("POWER OVERS REMAINING = %i", count), 0.32f, 0.78f);
-    addText(*panel, kExplanation, 0.4f, 0.56f);
-    addText(*panel, "START A POWER OVER NOW?", 0.46f, 0.33f);
-    addAnswers(*panel);
 }
 
-void DVPowerOverToggleLayer::addAnswers(Node& panel)
+void DVPowerOverToggleLayer::addOverlayAssets()
 {
+    panel->addChild(create<Sprite>("power_over_sell.png"), {.at = panel->contentSize().at(0.2f, 0.55f)});
+    addText(*panel, kExplanation, 0.4f, 0.56f);
+    addText(*panel, "START A POWER OVER NOW?", 0.46f, 0.33f);
+
     const MenuItemPtr yesItem = makeCaptionedButton(kRedButton, "YES", textSize(), [this] { onButtonPressed(); });
     noItem = makeCaptionedButton(kBlackButton, "NO", textSize(), offButtonPressed);
-    yesItem->place({.at = panel.contentSize().at(0.65f, 0.15f), .anchor = anchor::kLeft});
-    noItem->place({.at = panel.contentSize().at(0.4f, 0.15f), .anchor = anchor::kLeft});
-    m_answers = panel.addChild(create<RadioMenu>(std::vector{yesItem, noItem}), {.at = Point{0, 0}});
+    yesItem->place({.at = panel->contentSize().at(0.65f, 0.15f), .anchor = anchor::kLeft});
+    noItem->place({.at = panel->contentSize().at(0.4f, 0.15f), .anchor = anchor::kLeft});
+    m_answers = panel->addChild(create<RadioMenu>(std::vector{yesItem, noItem}), {.at = Point{0, 0}});
 }
 
 void DVPowerOverToggleLayer::onButtonPressed()

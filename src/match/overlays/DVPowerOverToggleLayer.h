@@ -14,12 +14,14 @@ protected:
     void keyBackClicked() override { backButtonCallback(); }
 
 private:
-    void addAnswers(Node& panel);
+    void addLayerAssets();
+    void addOverlayAssets();
 
     void onButtonPressed();
     static void offButtonPressed();
     static void backButtonCallback();
 
+    NodePtr panel;
     std::shared_ptr<RadioMenu> m_answers;
     MenuItemPtr noItem;
 };

@@ -12,6 +12,10 @@ namespace {
 
 constexpr float kResultSeconds = 2;
 
+/// In a window of this width a share button stands level with the margin, and leaves it this much room.
+constexpr float kNarrowWidth = 480;
+constexpr float kRoomBesideButton = 122;
+
 const char* resultImage(ChaseResult result, bool byMercy = false)
 {
     switch (result) {
@@ -19,10 +23,8 @@ const char* resultImage(ChaseResult result, bool byMercy = false)
         return byMercy ? "iphone_mercy_win.png" : Resolution::WIN_ASSET;
     case ChaseResult::lost:
         return byMercy ? "iphone_mercy_loss.png" : Resolution::LOST_ASSET;
-    case ChaseResult::tied:
-        return Resolution::TIE_ASSET;
     default:
-        return Resolution::GAME_OVER_ASSET;
+        return Resolution::TIE_ASSET;
     }
 }
 
@@ -44,7 +46,17 @@ void share(const Outcome& outcome, SocialNetwork network)
         device.postToTwitter(shareText(outcome, network));
 }
 
-/// The share buttons are drawn unscaled, `offset` points from the window's centre.
+/// The share buttons are drawn unscaled. Their places are in points from the window's centre.
+Point facebookPlace()
+{
+    return {windowSize().width > kNarrowWidth ? -125.0f : -81.0f, -70};
+}
+
+Point twitterPlace()
+{
+    return facebookPlace() - Point{55, 22};
+}
+
 MenuItemPtr makeShareButton(std::string_view image, Point offset, const Outcome& outcome, SocialNetwork network)
 {
     const MenuItemPtr button = makeTintedButton(image, [outcome, network] { share(outcome, network); });
@@ -56,22 +68,19 @@ MenuItemPtr makeShareButton(std::string_view image, Point offset, const Outcome&
 
 EndScreen::EndScreen(const Outcome& outcome)
 {
-    const Resolution& r = resolution();
-    if (outcome.mode == kModeWorldCup && outcome.isFinal && outcome.result() == ChaseResult::won)
-        addChild(makeBackground(r.WORLDCUP_YOU_WON_SCREEN));
+    const bool sharing = outcome.isWorthSharing() && DVHelper::sharedHelper().isSocialAvailable();
+    if (outcome.mode == kModeDuvIrezUzud)
+        displayASSEndScreen();
     else
-        addResult(resultImage(outcome.result()));
-
-    if (const std::string margin = outcome.margin(); !margin.empty()) {
-        const Point below = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET};
-        addChild(makePicture("result_margin.png"), {.at = below});
-        addChild(makeShadowedLabel(margin, r.FONT_SIZE_2), {.at = below});
-    }
-
-    if (outcome.isWorthSharing() && DVHelper::sharedHelper().isSocialAvailable())
-        addSharing(outcome);
-    else
+        displayWDEndScreen(outcome, sharing);
+    if (!sharing) {
         leadOnShortly();
+        return;
+    }
+    addFBMenu(outcome);
+    addTwitterMenu(outcome);
+    addDVCharacter();
+    addContinueButton();
 }
 
 EndScreen::EndScreen(ChaseResult result, bool byMercy)
@@ -85,16 +94,45 @@ void EndScreen::addResult(std::string_view image)
     addChild(makePicture(image), {.at = resolution().MATCH_CONTROLLER_MATCH_END});
 }
 
-void EndScreen::addSharing(const Outcome& outcome)
+void EndScreen::displayASSEndScreen()
+{
+    addResult(Resolution::GAME_OVER_ASSET);
+}
+
+void EndScreen::displayWDEndScreen(const Outcome& outcome, bool sharing)
 {
     const Resolution& r = resolution();
-    const bool isWide = windowSize().width > 480;
-    addChild(makeMenu({
-        makeShareButton("facebook-button.png", {isWide ? -125.0f : -81.0f, -70}, outcome, SocialNetwork::facebook),
-        makeShareButton("twitter-button.png", {isWide ? -180.0f : -136.0f, -92}, outcome, SocialNetwork::twitter),
-    }));
-    addChild(create<Sprite>("twitter_facebook_character.png"), {.at = r.DV_CHARACTER_POSITION});
+    if (outcome.mode == kModeWorldCup && outcome.isFinal && outcome.result() == ChaseResult::won)
+        addChild(makeBackground(r.WORLDCUP_YOU_WON_SCREEN));
+    else
+        addResult(resultImage(outcome.result()));
 
+    const std::string margin = outcome.margin();
+    const bool besideButton = sharing && windowSize().width <= kNarrowWidth;
+    const float fontSize = besideButton ? fontSizeToFit(margin, r.FONT_SIZE_2, kRoomBesideButton) : r.FONT_SIZE_2;
+    const Point below = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET};
+    addChild(makePicture("result_margin.png"), {.at = below});
+    addChild(makeShadowedLabel(margin, fontSize), {.at = below});
+}
+
+void EndScreen::addDVCharacter()
+{
+    addChild(create<Sprite>("twitter_facebook_character.png"), {.at = resolution().DV_CHARACTER_POSITION});
+}
+
+void EndScreen::addFBMenu(const Outcome& outcome)
+{
+    addChild(makeMenu({makeShareButton("facebook-button.png", facebookPlace(), outcome, SocialNetwork::facebook)}));
+}
+
+void EndScreen::addTwitterMenu(const Outcome& outcome)
+{
+    addChild(makeMenu({makeShareButton("twitter-button.png", twitterPlace(), outcome, SocialNetwork::twitter)}));
+}
+
+void EndScreen::addContinueButton()
+{
+    const Resolution& r = resolution();
     const auto button = create<MenuItemSprite>(r.CONTINUE_BUTTON, r.CONTINUE_BUTTON_PRESSED, showScorecard);
     addChild(makeMenu({button}), {.at = r.CONT_BUTTON_POSITION, .scale = r.ASSETS_SCALE_FACTOR});
 }

@@ -17,7 +17,14 @@ public:
 
 private:
     void addResult(std::string_view image);
-    void addSharing(const Outcome& outcome);
+    void displayASSEndScreen();
+    /// For every chase: the result and its margin.
+    void displayWDEndScreen(const Outcome& outcome, bool sharing);
+
+    void addDVCharacter();
+    void addFBMenu(const Outcome& outcome);
+    void addTwitterMenu(const Outcome& outcome);
+    void addContinueButton();
     void leadOnShortly();
 };
 

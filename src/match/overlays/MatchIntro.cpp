@@ -63,7 +63,12 @@ void MatchIntro::onEnter()
     const Resolution& r = resolution();
     setIgnoresAnchorForPosition(false);
     place({.at = r.at(0.5f, 0.45f), .anchor = anchor::kCentre, .scale = r.ASSETS_SCALE_FACTOR});
+    addLayerAssets();
+}
 
+void MatchIntro::addLayerAssets()
+{
+    const Resolution& r = resolution();
     const SpritePtr card = addChild(create<Sprite>("match_intro.png"), {.at = r.centre()});
     addTitle(*card);
     addSides(*card);

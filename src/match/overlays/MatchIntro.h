@@ -10,6 +10,7 @@ protected:
     void onEnter() override;
 
 private:
+    void addLayerAssets();
     void addTitle(const Node& card);
     static void addSides(Node& card);
     static void addTask(Node& card);

@@ -8,6 +8,8 @@
 #include "match/scene/GamePlay.h"
 #include "match/scoring/TManager.h"
 
+#include <algorithm>
+
 namespace doraven {
 namespace {
 
@@ -30,6 +32,9 @@ constexpr float kRowHeight = 0.046133567f;
 
 /// The frame rises this many design points above the card's centre, to take in the batting side's name.
 constexpr float kFrameRise = 2;
+
+/// How far CONTINUE may lie below the card's centre, in design points.
+constexpr float kDeepestButton = 46;
 
 /// Writes one player's line on the card: in white, or in black on a bar while he is in action.
 class Row {
@@ -111,7 +116,7 @@ void addBowling(Node& card, const TManager& manager)
 
 } // namespace
 
-void ScoreCardLayer::onEnter()
+void ScoreCardLayer::setBatsmanBowlingCard()
 {
     board();
     continuebutton();
@@ -133,7 +138,9 @@ void ScoreCardLayer::continuebutton()
 {
     const Resolution& r = resolution();
     const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
-    button->setPosition(r.SCORECARD_CONTINUE_IMAGE);
+    // The 854x480 layout would have it touch the bowling headings.
+    const float lowest = r.centre().y - r.inPicture(kDeepestButton);
+    button->setPosition({r.SCORECARD_CONTINUE_IMAGE.x, std::max(r.SCORECARD_CONTINUE_IMAGE.y, lowest)});
     addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR});
 }
 

@@ -7,9 +7,10 @@ namespace doraven {
 /// The batting and bowling card of the innings, as it stands when the layer comes on stage.
 class ScoreCardLayer : public Layer {
 protected:
-    void onEnter() override;
+    void onEnter() override { setBatsmanBowlingCard(); }
 
 private:
+    void setBatsmanBowlingCard();
     void board();
     void continuebutton();
     static void continueMatch();

@@ -125,8 +125,8 @@ void Ball::runOn(float step)
     const Point earlier = fromEnd(endsHidden ? kRunOnEntries : 3);
     const float slope = earlier.x == last.x ? 0 : (earlier.y - last.y) / (earlier.x - last.x);
 
-    m_shotOvershoot += kRunOnSpeed * step;
-    const Point position = resolution().design(last.x - m_shotOvershoot, last.y - m_shotOvershoot * slope);
+    shotOvershoot += kRunOnSpeed * step;
+    const Point position = resolution().design(last.x - shotOvershoot, last.y - shotOvershoot * slope);
     if (position.x > 0)
         ballSprite->setPosition(position);
     else

@@ -45,7 +45,7 @@ private:
     const BallPath* m_shot = nullptr;
     bool m_runsOn = false;
     /// In design points.
-    float m_shotOvershoot = 0;
+    float shotOvershoot = 0;
 };
 
 } // namespace doraven

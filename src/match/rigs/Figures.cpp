@@ -2,7 +2,6 @@
 
 #include "core/AnimationHelper.h"
 #include "core/GameState.h"
-#include "match/scoring/ShotRules.h"
 
 namespace doraven {
 namespace {
@@ -21,20 +20,6 @@ constexpr Colour kDarkSkin{95, 54, 33};
 const GameState& game()
 {
     return GameState::sharedGameState();
-}
-
-const char* signalFor(int result)
-{
-    switch (result) {
-    case 4:
-        return "Four";
-    case 6:
-        return "Six";
-    case kOut:
-        return "Out";
-    default:
-        return nullptr;
-    }
 }
 
 } // namespace
@@ -113,10 +98,9 @@ Umpire::Umpire()
     setUmpireSprite();
 }
 
-void Umpire::signal(int result)
+void Umpire::playUmpireAnimation(std::string_view name)
 {
-    const char* name = signalFor(result);
-    const PartAnimations* animation = name ? lookUp(game().fieldAnimations, name) : nullptr;
+    const PartAnimations* animation = lookUp(game().fieldAnimations, name);
     if (animation && !animation->empty())
         AnimationHelper::runAnimationOnSpriteWithCallback(*this, animation->front(), [this] { setUmpireSprite(); });
 }

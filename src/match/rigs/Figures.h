@@ -12,6 +12,11 @@ public:
 
     Batsman();
     void colorBatsman(const Kit& kit);
+    void playBatsmanAnimationWithRestoreFrame(std::string_view animation, int frame,
+                                              float framePeriod = Metrics::GAME_FPS)
+    {
+        play(animation, frame, framePeriod);
+    }
 };
 
 class Bowler : public Rig {
@@ -20,6 +25,12 @@ public:
     void colorBowler(const Kit& kit);
     /// The dark skin of some academy bowlers.
     void colorBowlerSkin();
+    void setBowlerFlip(bool flipped) { setFlipped(flipped); }
+    void playBowlerAnimationWithRestoreFrame(std::string_view animation, int frame) { play(animation, frame); }
+    void playBowlerAnimationWithCallback(std::string_view animation, std::function<void()> whenDone)
+    {
+        playThen(animation, std::move(whenDone));
+    }
 };
 
 class Fielder : public Rig {
@@ -29,6 +40,15 @@ public:
 
     Fielder();
     void colorFielder(const Kit& kit);
+    void setFielderFlip(bool flipped) { setFlipped(flipped); }
+    void setFielderFrame(int number) { showFrame(number); }
+    /// Leaves him lying where his dive has ended.
+    void setCatchingFielder() { showFrame(kOnTheGround); }
+    void playFielderAnimationWithRestoreFrame(std::string_view animation, int frame) { play(animation, frame); }
+    void playFielderAnimationWithCallback(std::string_view animation, std::function<void()> whenDone)
+    {
+        playThen(animation, std::move(whenDone));
+    }
 };
 
 /// The batsman at the bowler's end, who never moves.
@@ -50,8 +70,8 @@ private:
 class Umpire : public Sprite {
 public:
     Umpire();
-    /// Signals a four, a six or a wicket, and stands still for any other result.
-    void signal(int result);
+    /// Gives a signal, and then stands still again.
+    void playUmpireAnimation(std::string_view name);
 
 private:
     void setUmpireSprite();

@@ -1,6 +1,5 @@
 #include "match/rigs/Rig.h"
 
-#include "core/Text.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Animation.h"
 
@@ -41,10 +40,10 @@ public:
 private:
     void show(size_t frame) const
     {
-        for (size_t part = 0; part < std::min(m_animations.size(), m_rig.m_parts.size()); ++part) {
+        for (size_t part = 0; part < std::min(m_animations.size(), m_rig.parts.size()); ++part) {
             const AnimationPtr& animation = m_animations[part];
             if (animation && !animation->frames.empty())
-                m_rig.m_parts[part].sprite->setFrame(animation->frames[std::min(frame, animation->frames.size() - 1)]);
+                m_rig.parts[part].setBodyFrame(animation->frames[std::min(frame, animation->frames.size() - 1)]);
         }
     }
 
@@ -55,40 +54,32 @@ private:
     float m_elapsed = 0;
 };
 
-Rig::Rig(const std::vector<RigPart>& parts, std::string imagePath, const Table<PartAnimations>& animations)
-    : m_imagePath(std::move(imagePath)), m_animations(animations)
+Rig::Rig(const std::vector<RigPart>& data, std::string_view imagePath, const Table<PartAnimations>& animations)
+    : m_animations(animations)
 {
-    for (const RigPart& part : parts)
-        m_parts.push_back({addChild(create<Sprite>(), {.z = part.zOrder}), part.prefix});
+    for (const RigPart& entry : data)
+        addChild(parts.emplace_back(imagePath, entry.prefix).getPart(), {.z = entry.zOrder});
     showFrame(kAtRest);
-}
-
-Rig::Pose Rig::poseOf(int frame) const
-{
-    Pose pose;
-    for (const Part& part : m_parts) {
-        const std::string name = FormattedString("%s%s%04d.png", part.prefix.c_str(), m_imagePath.c_str(), frame);
-        pose.push_back(SpriteFrameCache::sharedSpriteFrameCache().spriteFrame(name));
-    }
-    return pose;
-}
-
-void Rig::strike(const Pose& pose)
-{
-    for (size_t part = 0; part < m_parts.size(); ++part)
-        m_parts[part].sprite->setFrame(pose[part]);
 }
 
 void Rig::showFrame(int number)
 {
     stopAllActions();
-    strike(poseOf(number));
+    for (const BodyParts& each : parts)
+        each.setBodyFrameWithNumber(number);
 }
 
+/// The still frames are looked up now, since the animation may end while the ball is in flight.
 void Rig::play(std::string_view animation, int restoreFrame, float framePeriod)
 {
-    playThen(
-        animation, [this, pose = poseOf(restoreFrame)] { strike(pose); }, framePeriod);
+    std::vector<SpriteFramePtr> pose;
+    for (const BodyParts& each : parts)
+        pose.push_back(each.frameWithNumber(restoreFrame));
+    auto restore = [this, pose = std::move(pose)] {
+        for (size_t index = 0; index < parts.size(); ++index)
+            parts[index].setBodyFrame(pose[index]);
+    };
+    playThen(animation, std::move(restore), framePeriod);
 }
 
 void Rig::playThen(std::string_view animation, std::function<void()> whenDone, float framePeriod)
@@ -107,15 +98,15 @@ size_t Rig::lengthOf(std::string_view animation) const
 
 void Rig::setFlipped(bool flipped)
 {
-    for (const Part& part : m_parts)
-        part.sprite->setFlippedX(flipped);
+    for (const BodyParts& each : parts)
+        each.getPart()->setFlippedX(flipped);
 }
 
-void Rig::tint(std::initializer_list<size_t> parts, Colour colour)
+void Rig::tint(std::initializer_list<size_t> indices, Colour colour)
 {
-    for (const size_t index : parts) {
-        if (index < m_parts.size())
-            m_parts[index].sprite->setColour(colour);
+    for (const size_t index : indices) {
+        if (index < parts.size())
+            parts[index].setPartColor(colour);
     }
 }
 

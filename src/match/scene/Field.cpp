@@ -11,15 +11,15 @@
 namespace doraven {
 namespace {
 
-constexpr int kPitchZ = 0;
-constexpr int kMarkZ = 1;
-constexpr int kBowlerZ = 2;
-constexpr int kFielderZ = 3;
-constexpr int kBehindBatsmanZ = 5;
-constexpr int kBatsmanZ = 6;
-constexpr int kBallShadowZ = 21;
-constexpr int kStumpsZ = 50;
-constexpr int kBallInFrontZ = 51;
+constexpr int kZPitch = 0;
+constexpr int kZMark = 1;
+constexpr int kZBowler = 2;
+constexpr int kZFielder = 3;
+constexpr int kZBehindBatsman = 5;
+constexpr int kZBatsman = 6;
+constexpr int kZBallShadow = 21;
+constexpr int kZStumps = 50;
+constexpr int kZBallInFront = 51;
 
 constexpr float kBowlerScale = 1.2f;
 /// In design points, from one side of the far stumps to the other.
@@ -42,44 +42,54 @@ float depthScale(float y)
 Field::Field(const Ground& ground)
 {
     setupPitch(ground);
-    setupBatsmen();
-    setupBowlersEnd();
+    setupBatsman();
+    setupBatsmanShadow();
+    setupNonStriker();
+    setupBowler();
     setupAllFielders();
+    setupUmpire();
+    setupBowlerStumps();
+    setupStumps();
 }
 
 void Field::setupPitch(const Ground& ground)
 {
     const Resolution& r = resolution();
-    addChild(create<Sprite>(ground.pitch), {.at = r.PITCH_POSITION, .z = kPitchZ});
+    addChild(create<Sprite>(ground.pitch), {.at = r.PITCH_POSITION, .z = kZPitch});
     if (ground.hasSightScreen) {
         const Point offset{r.MATCH_CONTROLLER_SIDE_SCREEN_X_OFFSET, r.MATCH_CONTROLLER_SIDE_SCREEN_Y_OFFSET};
-        addChild(create<Sprite>(r.SIGHT_SCREEN), {.at = r.centre() + offset, .z = kMarkZ});
+        addChild(create<Sprite>(r.SIGHT_SCREEN), {.at = r.centre() + offset, .z = kZMark});
     }
-    m_stumps = addChild(makePicture(r.FIELD_STUMPS), {.at = r.STUMPS_POSITION, .z = kStumpsZ});
 }
 
-void Field::setupBatsmen()
+void Field::setupBatsman()
 {
     const Resolution& r = resolution();
-    const Kit& kit = GameState::sharedGameState().battingKitColours;
+    addChild(batsman, {.at = r.BATSMAN_POSITION, .scale = r.ENTITIES_SCALE, .z = kZBatsman});
+    batsman->colorBatsman(GameState::sharedGameState().battingKitColours);
+}
 
-    addChild(batsman, {.at = r.BATSMAN_POSITION, .scale = r.ENTITIES_SCALE, .z = kBatsmanZ})->colorBatsman(kit);
-    const Point shadow{r.WINDOW_WIDTH / 2.2f + r.MATCH_CONTROLLER_BATSMAN_SHADOW_X,
-                       r.centre().y - r.MATCH_CONTROLLER_BATSMAN_SHADOW_Y};
-    addChild(makePicture(r.BATSMAN_SHADOW), {.at = shadow, .z = kBehindBatsmanZ});
+void Field::setupBatsmanShadow()
+{
+    const Resolution& r = resolution();
+    const Point place{r.WINDOW_WIDTH / 2.2f + r.MATCH_CONTROLLER_BATSMAN_SHADOW_X,
+                      r.centre().y - r.MATCH_CONTROLLER_BATSMAN_SHADOW_Y};
+    addChild(makePicture(r.BATSMAN_SHADOW), {.at = place, .z = kZBehindBatsman});
+}
 
+void Field::setupNonStriker()
+{
+    const Resolution& r = resolution();
     const Point offset{-r.MATCH_CONTROLLER_NON_STRIKER_X_OFFSET, r.MATCH_CONTROLLER_NON_STRIKER_Y_OFFSET};
-    addChild(nonStriker, {.at = r.centre() + offset, .scale = r.NONSTRIKER_SCALE, .z = kBehindBatsmanZ});
-    nonStriker->colorNonStriker(kit);
+    addChild(nonStriker, {.at = r.centre() + offset, .scale = r.NONSTRIKER_SCALE, .z = kZBehindBatsman});
+    nonStriker->colorNonStriker(GameState::sharedGameState().battingKitColours);
 }
 
-void Field::setupBowlersEnd()
+void Field::setupBowler()
 {
     const Resolution& r = resolution();
-    addChild(bowler, {.at = r.BOWLER_POSITION, .scale = r.ENTITIES_SCALE * kBowlerScale, .z = kBowlerZ});
+    addChild(bowler, {.at = r.BOWLER_POSITION, .scale = r.ENTITIES_SCALE * kBowlerScale, .z = kZBowler});
     bowler->colorBowler(GameState::sharedGameState().bowlingKitColours);
-    addChild(umpire, {.at = r.UMPIRE_POSITION, .scale = r.ENTITIES_SCALE, .z = kBehindBatsmanZ});
-    addChild(makePicture(r.BOWLER_STUMPS), {.at = r.UMPIRE_POSITION - Point{0, r.scaled(10)}, .z = kBehindBatsmanZ});
 }
 
 void Field::setupAllFielders()
@@ -87,11 +97,27 @@ void Field::setupAllFielders()
     const Resolution& r = resolution();
     const std::array places{r.MATCH_CONTROLLER_FIELDER0, r.MATCH_CONTROLLER_FIELDER1, r.MATCH_CONTROLLER_FIELDER2,
                             r.MATCH_CONTROLLER_FIELDER3};
-    for (size_t i = 0; i < m_fielders.size(); ++i) {
+    for (size_t i = 0; i < fielders.size(); ++i) {
         const float scale = r.ENTITIES_SCALE * (i == kDeepFielder ? kDeepFielderScale : 1);
-        m_fielders[i] = addChild(create<Fielder>(), {.at = places[i], .scale = scale, .z = kFielderZ});
-        m_fielders[i]->colorFielder(GameState::sharedGameState().bowlingKitColours);
+        fielders[i] = addChild(create<Fielder>(), {.at = places[i], .scale = scale, .z = kZFielder});
+        fielders[i]->colorFielder(GameState::sharedGameState().bowlingKitColours);
     }
+}
+
+void Field::setupUmpire()
+{
+    addChild(umpire, {.at = resolution().UMPIRE_POSITION, .scale = resolution().ENTITIES_SCALE, .z = kZBehindBatsman});
+}
+
+void Field::setupBowlerStumps()
+{
+    const Resolution& r = resolution();
+    addChild(makePicture(r.BOWLER_STUMPS), {.at = r.UMPIRE_POSITION - Point{0, r.scaled(10)}, .z = kZBehindBatsman});
+}
+
+void Field::setupStumps()
+{
+    stumps = addChild(makePicture(Resolution::FIELD_STUMPS), {.at = resolution().STUMPS_POSITION, .z = kZStumps});
 }
 
 void Field::setupBatsmanBowlingHand(Hand batHand, Hand bowlHand)
@@ -100,25 +126,25 @@ void Field::setupBatsmanBowlingHand(Hand batHand, Hand bowlHand)
     const bool across = batHand != bowlHand;
     setScaleX(batHand == Hand::left ? -1.0f : 1.0f);
     bowler->setPosition(r.BOWLER_POSITION - Point{across ? r.scaled(kAcrossTheWicket) : 0, 0});
-    bowler->setFlipped(across);
+    bowler->setBowlerFlip(across);
 }
 
 void Field::setBatsmanAndStumpsVisible(bool visible)
 {
     batsman->setVisible(visible);
-    m_stumps->setVisible(visible);
+    stumps->setVisible(visible);
 }
 
 void Field::addBall(const Ball& ball)
 {
-    addChild(ball.ballSprite, {.z = kBehindBatsmanZ});
-    addChild(ball.shadowSprite, {.z = kBallShadowZ});
+    addChild(ball.ballSprite, {.z = kZBehindBatsman});
+    addChild(ball.shadowSprite, {.z = kZBallShadow});
 }
 
 void Field::bringInFront(const Ball& ball)
 {
-    if (ball.ballSprite->zOrder() != kBallInFrontZ)
-        ball.ballSprite->setZOrder(kBallInFrontZ);
+    if (ball.ballSprite->zOrder() != kZBallInFront)
+        ball.ballSprite->setZOrder(kZBallInFront);
 }
 
 void Field::showBounceSpot(Point hitPoint)
@@ -129,7 +155,7 @@ void Field::showBounceSpot(Point hitPoint)
     const Point place =
         r.design(hitPoint.x, hitPoint.y) + Point{r.BALL_SPRITE_POS_X_OFFSET, r.BALL_SPRITE_POS_Y_OFFSET};
     const float scale = depthScale(hitPoint.y) * r.ASSETS_SCALE_FACTOR;
-    addChild(create<Sprite>(r.PRACO_SPOT), {.at = place, .scale = 0.0f, .z = kMarkZ})
+    addChild(create<Sprite>(r.PRACO_SPOT), {.at = place, .scale = 0.0f, .z = kZMark})
         ->runAction(act::sequence({
             act::scaleTo(kPhase, scale),
             act::together({act::scaleTo(kPhase, scale * kSwell), act::fadeOut(kPhase)}),
@@ -139,37 +165,43 @@ void Field::showBounceSpot(Point hitPoint)
 
 void Field::setStumps()
 {
-    m_stumps->setImage(Resolution::FIELD_STUMPS);
+    stumps->setImage(Resolution::FIELD_STUMPS);
 }
 
 void Field::breakStumps()
 {
-    m_stumps->setImage(Resolution::STUMPS_BROKEN);
+    stumps->setImage(Resolution::STUMPS_BROKEN);
 }
 
 void Field::placeChasingFielder(bool flipped)
 {
     const Resolution& r = resolution();
     Fielder& chaser = fielder(kChasingFielder);
-    chaser.setFlipped(flipped);
+    chaser.setFielderFlip(flipped);
     chaser.setPosition(r.MATCH_CONTROLLER_FIELDER3 - Point{flipped ? r.MATCH_CONTROLLER_FIELDER3_X_OFFSET : 0, 0});
 }
 
 void Field::resetAllFielders()
 {
-    for (const auto& each : m_fielders)
-        each->showFrame(Rig::kAtRest);
+    for (const auto& each : fielders)
+        each->setFielderFrame(Rig::kAtRest);
     placeChasingFielder(false);
+}
+
+void Field::playBowlerCelebration()
+{
+    const char* celebration = nextLrand48() % 2 == 0 ? "bowlerCelebration1" : "bowlerCelebration2";
+    bowler->playBowlerAnimationWithRestoreFrame(celebration, Rig::kAtRest);
 }
 
 void Field::celebrate(const Fielder* diver)
 {
-    bowler->play(nextLrand48() % 2 == 0 ? "bowlerCelebration1" : "bowlerCelebration2", Rig::kAtRest);
-    for (const auto& each : m_fielders) {
+    playBowlerCelebration();
+    for (const auto& each : fielders) {
         if (each.get() == diver)
-            each->showFrame(Fielder::kOnTheGround);
+            each->setCatchingFielder();
         else
-            each->play("fielderCelebration", Rig::kAtRest);
+            each->playFielderAnimationWithRestoreFrame("fielderCelebration", Rig::kAtRest);
     }
 }
 

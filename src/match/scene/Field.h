@@ -23,7 +23,8 @@ public:
     /// Mirrors the field for a left-hander, and puts the bowler on the side of the wicket that suits his arm.
     void setupBatsmanBowlingHand(Hand batHand, Hand bowlHand);
     /// For as long as something else stands in front of the field.
-    void setBatsmanAndStumpsVisible(bool visible);
+    void hideBatsmanAndStumps() { setBatsmanAndStumpsVisible(false); }
+    void showBatsmanAndStumps() { setBatsmanAndStumpsVisible(true); }
 
     /// The ball starts behind the batsman.
     void addBall(const Ball& ball);
@@ -40,7 +41,7 @@ public:
     /// The bowler and the fielders celebrate a wicket; a catcher who has dived stays on the ground instead.
     void celebrate(const Fielder* diver = nullptr);
 
-    Fielder& fielder(int index) const { return *m_fielders[static_cast<size_t>(index)]; }
+    Fielder& fielder(int index) const { return *fielders[static_cast<size_t>(index)]; }
 
     const std::shared_ptr<Batsman> batsman = create<Batsman>();
     const std::shared_ptr<NonStriker> nonStriker = create<NonStriker>();
@@ -49,12 +50,20 @@ public:
 
 private:
     void setupPitch(const Ground& ground);
-    void setupBatsmen();
-    void setupBowlersEnd();
+    void setupBatsman();
+    void setupBatsmanShadow();
+    void setupNonStriker();
+    void setupBowler();
     void setupAllFielders();
+    void setupUmpire();
+    void setupBowlerStumps();
+    void setupStumps();
 
-    std::array<std::shared_ptr<Fielder>, kFielderCount> m_fielders;
-    SpritePtr m_stumps;
+    void setBatsmanAndStumpsVisible(bool visible);
+    void playBowlerCelebration();
+
+    std::array<std::shared_ptr<Fielder>, kFielderCount> fielders;
+    SpritePtr stumps;
 };
 
 } // namespace doraven

@@ -7,6 +7,7 @@
 #include "engine/data/Settings.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+#include "match/academy/SMManager.h"
 #include "match/rigs/Ball.h"
 #include "match/scene/Field.h"
 #include "match/scene/MatchLayers.h"
@@ -42,13 +43,13 @@ void clearMatchFlags(GameState& game)
 
 } // namespace
 
-GamePlay::GamePlay() : m_game(GameState::sharedGameState()), m_manager(TManager::sharedTManager()) {}
+GamePlay::GamePlay() : m_game(GameState::sharedGameState()), manager(TManager::sharedTManager()) {}
 
 GamePlay::~GamePlay() = default;
 
 void GamePlay::onEnter()
 {
-    m_manager.gamePlay = this;
+    manager.gamePlay = this;
     m_game.currentGamePlay = this;
     clearMatchFlags(m_game);
     m_game.finalJustWon = false;
@@ -61,7 +62,7 @@ void GamePlay::onEnter()
 
     registerWithTouchDispatcher({.kind = TouchRule::standard});
     setTouchEnabled(false);
-    m_loader = addChild(makeBackground(Resolution::LOADER), {.z = matchZ::kLoader});
+    m_loader = addChild(makeBackground(Resolution::LOADER), {.z = kZLoader});
     preloadSounds();
     timers().schedule(kFrameTimer, [this](float seconds) { update(seconds); });
 }
@@ -76,8 +77,8 @@ void GamePlay::onExit()
 
     m_game.currentGamePlay = nullptr;
     m_game.currentBatsman = nullptr;
-    m_manager.gamePlay = nullptr;
-    m_manager.endGame();
+    manager.gamePlay = nullptr;
+    manager.endGame();
 
     m_game.deleteAllAnimations();
     SpriteFrameCache::sharedSpriteFrameCache().removeSpriteFrames();
@@ -89,21 +90,21 @@ void GamePlay::resetScoresAndWickets()
     m_game.shotTiming = 0;
     m_game.shotVariant = 0;
     m_game.currentRunRate = 0;
-    m_powerOverRuns = 0;
+    powerOverRuns = 0;
     upsellCounters() = {};
-    m_manager.resetInnings();
-    m_game.batHand = m_manager.striker().batHand;
+    manager.resetInnings();
+    m_game.batHand = manager.striker().batHand;
 }
 
 void GamePlay::setState(GamePlayState state)
 {
-    m_state = state;
-    m_stateChanged = true;
+    gameState = state;
+    gameStateChanged = true;
 }
 
 bool GamePlay::takeStateChange()
 {
-    return std::exchange(m_stateChanged, false);
+    return std::exchange(gameStateChanged, false);
 }
 
 void GamePlay::startGameLoop()
@@ -116,7 +117,7 @@ void GamePlay::update(float seconds)
 {
     if (m_loader)
         return loadAnimAssets();
-    if (m_leaving || !m_field)
+    if (leaving || !fieldLayer)
         return;
     if (m_game.isPaused)
         return pauseMenu();
@@ -129,7 +130,7 @@ void GamePlay::gameLoop()
     powerOverIndicator();
     if (!takeStateChange())
         return;
-    switch (m_state) {
+    switch (gameState) {
     case GamePlayState::matchIntroS:
         return displayMatchIntro();
     case GamePlayState::newOverS:
@@ -148,7 +149,7 @@ void GamePlay::gameLoop()
 
 void GamePlay::startNewOver()
 {
-    m_manager.startOver();
+    manager.startOver();
     changeBatsmanBowlingHand();
     changeBowlerColor();
 }
@@ -163,13 +164,13 @@ void GamePlay::bowlCompleted()
         playBallScoreAnimation();
 
     if (result == kOut)
-        m_manager.setBatsmanState(m_delivery.dismissal);
-    m_manager.bowlCompleted(result);
+        manager.setBatsmanState(m_delivery.dismissal);
+    manager.bowlCompleted(result);
     updateOverStats();
     MatchEnds();
     notePowerOver();
     if (m_game.matchOver)
-        m_field->batsman->stopAllActions();
+        fieldLayer->batsman->stopAllActions();
 
     // Any other result waits for the end of its picture.
     if (result == 0)
@@ -180,38 +181,36 @@ void GamePlay::notePowerOver()
 {
     if (!hasIntroAndPowerOvers(m_game.gameMode) || !settings().getBool(setting::kIsPowerOverOn))
         return;
-    m_powerOverRuns += std::max(m_delivery.lastBallRuns, 0);
+    powerOverRuns += std::max(m_delivery.lastBallRuns, 0);
     m_delivery.powerOverFinished = overHasEnded() || m_game.matchOver;
 }
 
 bool GamePlay::overHasEnded() const
 {
-    return m_manager.oversDone > 0 && m_manager.ballsInOver == 0;
+    return manager.oversDone > 0 && manager.ballsInOver == 0;
 }
 
 void GamePlay::ballCountUpdate()
 {
-    if (m_leaving)
+    if (leaving)
         return;
-    m_manager.updateHud();
-    m_delivery.phase = Delivery::Phase::dead;
-    m_ball.reset();
+    manager.updateHud();
+    removeBall();
 
     if (m_game.matchOver) {
         enablePauseButtons(false);
     } else {
         changeBatsmanBowlingHand();
         changeBatsmanColor();
-        m_field->setStumps();
-        m_field->resetAllFielders();
+        fieldLayer->setStumps();
+        fieldLayer->resetAllFielders();
     }
 
-    const bool skillTest = m_game.gameMode == kModeAcademy && m_game.isSkillTest;
     if (m_delivery.powerOverFinished)
         consumePowerOver();
     else if (m_game.matchOver)
         displayMatchEndScreen();
-    else if (!skillTest && (overHasEnded() || m_delivery.lastBallRuns == kOut))
+    else if (!inSkillTest() && (overHasEnded() || m_delivery.lastBallRuns == kOut))
         setState(GamePlayState::scoreBoardS);
     else
         setState(GamePlayState::playBallS);
@@ -220,7 +219,7 @@ void GamePlay::ballCountUpdate()
 void GamePlay::consumePowerOver()
 {
     FlurryHelper::sharedHelper().logFlurryEventWithParameter("Runs Per PO - " + getFullBatName(), "average",
-                                                             std::to_string(std::exchange(m_powerOverRuns, 0)));
+                                                             std::to_string(std::exchange(powerOverRuns, 0)));
     PurchaseManager::sharedHelper().consumePowerOver();
     upsellCounters().powerOverUsed = true;
     setState(GamePlayState::powerOverSplashS);

@@ -6,18 +6,20 @@
 #include "match/scene/Delivery.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string_view>
 
 namespace doraven {
 
 class Ball;
 class Field;
+class Fielder;
 class GameState;
 class MotionStreak;
 class PauseMenu;
 class TapMarker;
 class TManager;
-struct DeliveryTiming;
 
 /// What the match is to do next. Scripts that drive the game know these numbers.
 enum class GamePlayState {
@@ -46,11 +48,11 @@ public:
     /// A new scene with this match as its only child.
     std::shared_ptr<Scene> scene() { return sceneWith(shared_from_this()); }
 
-    GamePlayState state() const { return m_state; }
+    GamePlayState state() const { return gameState; }
     void setState(GamePlayState state);
     const Delivery& delivery() const { return m_delivery; }
-    /// Null between deliveries.
-    const Ball* ball() const { return m_ball.get(); }
+    /// False between deliveries.
+    bool hasBall() const { return ball != nullptr; }
 
     /// What the overlays call when they close. A call for an overlay that is not up does nothing.
     void removeMatchIntro();
@@ -85,7 +87,7 @@ protected:
     /// True once for each setting of the state.
     bool takeStateChange();
     /// Sets a state that the caller is acting on already.
-    void enterState(GamePlayState state) { m_state = state; }
+    void enterState(GamePlayState state) { gameState = state; }
     void resetScoresAndWickets();
     void startNewOver();
     /// Counts the ball, unless that has been done, and shows its result.
@@ -116,10 +118,6 @@ protected:
 
     /// GamePlayDelivery.cpp: from the choice of a ball to the bat.
     void playBowlerAnimation();
-    /// Chooses the code of the next ball, and the timing that goes with it.
-    virtual DeliveryCode chooseDeliveryCode();
-    DeliveryCode randomDeliveryOf(BowlerType style, Hand batHand);
-    void setTiming(const DeliveryTiming& timing);
     /// Whether the bounce spot and the best shot are shown before the run-up.
     virtual bool showsHint() const;
     /// Moves the ball on from the bowler's hand.
@@ -176,15 +174,15 @@ protected:
     static void showInterstitial();
 
     GameState& m_game;
-    TManager& m_manager;
+    TManager& manager;
     Delivery m_delivery;
     /// The match is being left, and nothing in it moves any more.
-    bool m_leaving = false;
+    bool leaving = false;
 
-    std::shared_ptr<Field> m_field;
-    std::shared_ptr<MenuItemSprite> m_pauseButtonLeft;
-    std::shared_ptr<MenuItemSprite> m_pauseButtonRight;
-    NodePtr m_scoreCard;
+    std::shared_ptr<Field> fieldLayer;
+    std::shared_ptr<MenuItemSprite> pauseButtonLeft;
+    std::shared_ptr<MenuItemSprite> pauseButtonRight;
+    NodePtr scoreCard;
     NodePtr m_endScreen;
     std::shared_ptr<PauseMenu> m_pauseMenu;
 
@@ -197,13 +195,23 @@ private:
     /// GamePlaySetup.cpp
     void loadAnimAssets();
     void setupStadium();
+    void setTapButton();
+    void showActivityIndicator();
     void powerOverIndicator();
 
     /// GamePlayDelivery.cpp
+    /// Chooses the next ball and the timing that goes with it, and finds its path and the answers to it.
+    void setDeliveryCode();
+    void setBowlCodes(BowlerType style, Hand batHand);
+    void chooseRandomBowlerForBall();
+    void setTiming(BowlerType style);
+    void setTimingForCode(const DeliveryCode& code);
     void advanceDelivery(float frames);
     void playPracometer();
     void throwBall();
+    void bowlDelivery();
     void endFlight();
+    void removeBall();
 
     /// GamePlayShot.cpp
     void playTimedStroke(const BattingAction& action, int variant);
@@ -218,14 +226,21 @@ private:
     /// GamePlayFielding.cpp
     void dismiss(const char* how);
     void checkDismissal(const BallPath& shot);
+    void checkFielderCatch(const BallPath& shot);
     void checkKeeperOut();
     void checkLBW(const BattingAction& action);
     void checkFielderAI(const BallPath& shot);
     void moveFielders();
     void playFielderAnimation(const Fielding& fielding);
+    /// What follows a catch. A catcher who has dived is named, and stays down.
+    void playRemaining(const Fielder* diver);
+    void stopBall(const Fielding& fielding);
+    void playSixAnimation(int jumper);
     void bowled();
     void playFielders();
     void playBallScoreAnimation();
+    void playUmpireAnimationWithRuns(int runs);
+    void showHatrick();
     /// Reactions are timed in beats, which are a little shorter than game frames.
     void afterBeats(float beats, std::function<void()> reaction);
 
@@ -234,11 +249,16 @@ private:
     void fadeInBackgroundSound();
     void restoreEffectsVolume();
     void stopMatchSounds();
+    /// The bat's sound for the runs that the ball will bring.
     void playSound() const;
+    static void playThickEdge();
+    static void playBigHit();
+    static void soundDuck();
 
     /// GamePlayOverlays.cpp
     void displayMatchIntro();
     void overChange();
+    void delayAfterBowlingBanner() { setState(GamePlayState::playBallS); }
     void showPOSplashScreenAfterFirstOver();
     void POSplashTapped();
     void continueAfterPowerOver();
@@ -254,32 +274,37 @@ private:
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();
     void checkWDMatchEnd();
-    void checkTournamentMatchEnd();
+    void checkWCMatchEnd() { checkTournamentMatchEnd(ACH_WC_MATCH); }
+    void checkIPLMatchEnd() { checkTournamentMatchEnd(ACH_IPL_MATCH); }
+    void checkDODMatchEnd() { checkTournamentMatchEnd(std::nullopt); }
+    void checkTournamentMatchEnd(std::optional<AchievementIndex> forAWin);
     /// Gives a tournament match that is being left to the opponent.
     void forfeitTournamentMatch();
     void leaveFinishedMatch();
     /// The selected bat, as the analytics name it.
     static std::string getFullBatName();
 
-    GamePlayState m_state = GamePlayState::idleS;
-    bool m_stateChanged = false;
-    int m_loadStep = 0;
+    GamePlayState gameState = GamePlayState::idleS;
+    bool gameStateChanged = false;
+    int loadStep = 0;
     bool m_hudVisible = true;
-    int m_powerOverRuns = 0;
+    int powerOverRuns = 0;
 
-    std::unique_ptr<Ball> m_ball;
+    /// Those from which the next ball is drawn.
+    std::span<const DeliveryCode> deliveryCodes;
+    std::unique_ptr<Ball> ball;
     NodePtr m_loader;
-    SpritePtr m_stadium;
-    SpritePtr m_blurredBackground;
+    SpritePtr stadium;
+    SpritePtr blurredBackground;
     SpritePtr m_powerOverIndicator;
-    std::shared_ptr<TapMarker> m_tapMarker;
-    std::shared_ptr<MotionStreak> m_sixTrail;
+    std::shared_ptr<TapMarker> tapMarker;
+    std::shared_ptr<MotionStreak> sixTrail;
     /// Holds the runs picture, the duck and the hat-trick banner.
     NodePtr m_popUps;
 
     /// Each is null unless it is up.
-    NodePtr m_matchIntro;
-    NodePtr m_bowlingBanner;
+    NodePtr matchIntro;
+    NodePtr bowlingBanner;
     NodePtr m_powerOverSplash;
 };
 

@@ -1,6 +1,7 @@
 #include "match/scene/GamePlay.h"
 
 #include "core/GameState.h"
+#include "engine/base/Numbers.h"
 #include "engine/platform/Entropy.h"
 #include "layout/Resolution.h"
 #include "match/academy/SMManager.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace doraven {
 namespace {
@@ -29,6 +29,13 @@ BowlerType getRandomBowlerStyle()
     return kStyles[nextArc4random() % kStyles.size()];
 }
 
+void useTiming(GameState& game, const DeliveryTiming& timing)
+{
+    game.timingStartFrame = timing.start;
+    game.timingBatFrame = timing.bat;
+    game.timingBehindFrame = timing.behind;
+}
+
 /// To a hundredth of a frame, so that rounding in the sum of the display's steps cannot decide a window.
 float timingAt(float cursor, int startFrame)
 {
@@ -42,23 +49,21 @@ void GamePlay::playBowlerAnimation()
 {
     enablePauseButtons(true);
     setTouchEnabled(false);
-    m_field->placeChasingFielder(false);
+    fieldLayer->placeChasingFielder(false);
     m_game.framePeriod = Resolution::GAME_FPS;
 
-    m_ball.reset();
+    removeBall();
     m_delivery = {};
-    m_delivery.deliveryCode = chooseDeliveryCode();
-    m_delivery.battingAction = lookUp(m_game.battingActions, m_delivery.deliveryCode);
-    m_delivery.path = lookUp(m_game.ballAnimations, m_delivery.deliveryCode);
+    setDeliveryCode();
     if (!m_delivery.path || !m_delivery.battingAction)
         return;
-    m_ball = std::make_unique<Ball>(*m_delivery.path);
-    m_field->addBall(*m_ball);
+    ball = std::make_unique<Ball>(*m_delivery.path);
+    fieldLayer->addBall(*ball);
 
     if (!showsHint())
         return playPracometer();
-    m_tapMarker->showHint(sideForHand(m_delivery.path->bestShot, m_game.batHand));
-    m_field->showBounceSpot(m_delivery.path->hitPoint);
+    tapMarker->showHint(sideForHand(m_delivery.path->bestShot, m_game.batHand));
+    fieldLayer->showBounceSpot(m_delivery.path->hitPoint);
     m_delivery.phase = Phase::hint;
     m_delivery.countdown = Field::kBounceSpotSeconds / Resolution::GAME_FPS;
 }
@@ -68,32 +73,47 @@ bool GamePlay::showsHint() const
     return m_game.isPowerOverOn && !m_game.isMultiplayer;
 }
 
-DeliveryCode GamePlay::chooseDeliveryCode()
+void GamePlay::setDeliveryCode()
 {
+    DeliveryCode& code = m_delivery.deliveryCode;
     if (m_game.isMultiplayer) {
-        if (const std::optional<DeliveryTiming> timing = timingForCode(std::atoi(m_game.currentBowl.c_str())))
-            setTiming(*timing);
-        return m_game.currentBowl;
+        code = m_game.currentBowl;
+        setTimingForCode(code);
+    } else {
+        if (inSkillTest() && SMManager::sharedManager().currentLevel > kLastLevelWithOneBowler) {
+            chooseRandomBowlerForBall();
+        } else {
+            setBowlCodes(manager.bowler->bowlerType, m_game.batHand);
+            setTiming(manager.bowler->bowlerType);
+        }
+        if (!deliveryCodes.empty())
+            code = deliveryCodes[nextArc4random() % deliveryCodes.size()];
     }
-    const bool skillTest = m_game.gameMode == kModeAcademy && m_game.isSkillTest;
-    if (skillTest && SMManager::sharedManager().currentLevel > kLastLevelWithOneBowler)
-        return randomDeliveryOf(getRandomBowlerStyle(), Hand::right);
-    return randomDeliveryOf(m_manager.bowler->bowlerType, m_game.batHand);
+    m_delivery.battingAction = lookUp(m_game.battingActions, code);
+    m_delivery.path = lookUp(m_game.ballAnimations, code);
 }
 
-DeliveryCode GamePlay::randomDeliveryOf(BowlerType style, Hand batHand)
+void GamePlay::setBowlCodes(BowlerType style, Hand batHand)
 {
-    setTiming(timingForStyle(style));
-    const std::vector<DeliveryCode>& codes =
-        (batHand == Hand::left ? m_game.bowlingCodesLeft : m_game.bowlingCodes)[style];
-    return codes.empty() ? DeliveryCode() : codes[nextArc4random() % codes.size()];
+    deliveryCodes = (batHand == Hand::left ? m_game.bowlingCodesLeft : m_game.bowlingCodes)[style];
 }
 
-void GamePlay::setTiming(const DeliveryTiming& timing)
+void GamePlay::chooseRandomBowlerForBall()
 {
-    m_game.timingStartFrame = timing.start;
-    m_game.timingBatFrame = timing.bat;
-    m_game.timingBehindFrame = timing.behind;
+    const BowlerType style = getRandomBowlerStyle();
+    setBowlCodes(style, Hand::right);
+    setTiming(style);
+}
+
+void GamePlay::setTiming(BowlerType style)
+{
+    useTiming(m_game, timingForStyle(style));
+}
+
+void GamePlay::setTimingForCode(const DeliveryCode& code)
+{
+    if (const std::optional<DeliveryTiming> timing = timingForCode(leadingInt(code)))
+        useTiming(m_game, *timing);
 }
 
 /// Each phase hands the next the part of a step that it did not need, so the ball is at the same place at the same
@@ -122,16 +142,21 @@ void GamePlay::playPracometer()
 {
     const bool watching = m_game.isMultiplayer && m_game.isBowling;
     const char* runUp = watching ? "bowl1" : "bowl";
-    m_field->bowler->playThen(runUp, {});
+    fieldLayer->bowler->playBowlerAnimationWithCallback(runUp, {});
     if (!watching)
-        m_field->batsman->play("tap", Batsman::kReady);
+        fieldLayer->batsman->playBatsmanAnimationWithRestoreFrame("tap", Batsman::kReady);
     m_delivery.phase = Phase::runUp;
-    m_delivery.countdown += static_cast<float>(m_field->bowler->lengthOf(runUp));
+    m_delivery.countdown += static_cast<float>(fieldLayer->bowler->lengthOf(runUp));
 }
 
 void GamePlay::throwBall()
 {
-    m_field->bowler->play("bowl2", Rig::kAtRest);
+    fieldLayer->bowler->playBowlerAnimationWithRestoreFrame("bowl2", Rig::kAtRest);
+    bowlDelivery();
+}
+
+void GamePlay::bowlDelivery()
+{
     m_delivery.phase = Phase::flight;
     setTouchEnabled(!(m_game.isMultiplayer && m_game.isBowling));
     ballStart(-m_delivery.countdown);
@@ -139,7 +164,7 @@ void GamePlay::throwBall()
 
 void GamePlay::ballStart(float frames)
 {
-    const float cursor = m_ball->updateBall(frames);
+    const float cursor = ball->updateBall(frames);
     const auto hasReached = [cursor](int frame) { return cursor >= static_cast<float>(frame); };
     m_delivery.deliveryClock = cursor;
     if (!m_delivery.tapped)
@@ -147,15 +172,15 @@ void GamePlay::ballStart(float frames)
 
     if (hasReached(m_game.timingBatFrame)) {
         ballMiss();
-        if (m_ball->hasShot())
+        if (ball->hasShot())
             return playShot();
     }
     if (hasReached(m_game.timingBehindFrame)) {
-        Field::bringInFront(*m_ball);
+        Field::bringInFront(*ball);
         if (m_delivery.bowledPending)
             bowled();
     }
-    if (m_ball->deliveryEnded())
+    if (ball->deliveryEnded())
         endFlight();
 }
 
@@ -163,10 +188,16 @@ void GamePlay::ballStart(float frames)
 void GamePlay::endFlight()
 {
     m_delivery.phase = Phase::dead;
-    m_ball->hide();
+    ball->hide();
     if (m_delivery.bowledPending || m_delivery.bowledOffShot)
         bowled();
     bowlCompleted();
+}
+
+void GamePlay::removeBall()
+{
+    m_delivery.phase = Phase::dead;
+    ball.reset();
 }
 
 } // namespace doraven

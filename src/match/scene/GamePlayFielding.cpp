@@ -7,6 +7,7 @@
 #include "match/scene/Field.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PopUps.h"
+#include "match/scoring/InningsRules.h"
 #include "match/scoring/ShotRules.h"
 #include "match/scoring/TManager.h"
 
@@ -36,7 +37,7 @@ void GamePlay::afterBeats(float beats, std::function<void()> reaction)
 void GamePlay::dismiss(const char* how)
 {
     m_delivery.lastBallRuns = kOut;
-    m_delivery.dismissal = how + m_manager.bowler->name;
+    m_delivery.dismissal = how + manager.bowler->name;
 }
 
 void GamePlay::checkDismissal(const BallPath& shot)
@@ -49,16 +50,24 @@ void GamePlay::checkDismissal(const BallPath& shot)
     dismiss("Caught off ");
     if (shot.out == Dismissal::keeper)
         checkKeeperOut();
-    else if (shot.fielder)
+    else
+        checkFielderCatch(shot);
+}
+
+void GamePlay::checkFielderCatch(const BallPath& shot)
+{
+    if (shot.fielder)
         m_delivery.pendingCatch = &*shot.fielder;
 }
 
 void GamePlay::checkKeeperOut()
 {
+    constexpr float kAppealLag = 14;
+    constexpr float kCheerLag = 16;
     const float beatsToBat = kBallAtBat - m_delivery.tapTiming;
-    afterBeats(beatsToBat, [] { playEffect(sound::kThickEdge); });
-    afterBeats(beatsToBat + 14, [this] { playFielders(); });
-    afterBeats(beatsToBat + 16, [this] { playCheer(); });
+    afterBeats(beatsToBat, playThickEdge);
+    afterBeats(beatsToBat + kAppealLag, [this] { playFielders(); });
+    afterBeats(beatsToBat + kCheerLag, [this] { playCheer(); });
     m_delivery.keeperCatchPending = true;
 }
 
@@ -76,7 +85,7 @@ void GamePlay::checkFielderAI(const BallPath& shot)
     const int runs = m_delivery.lastBallRuns;
     if ((runs == 3 || runs == 4) && shot.field && shot.fielder) {
         m_delivery.pendingStop = &*shot.fielder;
-        m_field->placeChasingFielder(shot.fielder->flip);
+        fieldLayer->placeChasingFielder(shot.fielder->flip);
     }
     if (runs == 6)
         m_delivery.pendingJump = shot.jumpingFielder;
@@ -84,28 +93,43 @@ void GamePlay::checkFielderAI(const BallPath& shot)
 
 void GamePlay::moveFielders()
 {
-    if (m_ball->shotCursor >= kFielderFrame) {
+    if (ball->shotCursor >= kFielderFrame) {
         if (const Fielding* fielding = std::exchange(m_delivery.pendingCatch, nullptr))
             playFielderAnimation(*fielding);
         if (const Fielding* stop = std::exchange(m_delivery.pendingStop, nullptr))
-            m_field->fielder(stop->index).play(stop->animation, Rig::kAtRest);
+            stopBall(*stop);
     }
-    if (m_ball->shotCursor >= kJumpFrame) {
+    if (ball->shotCursor >= kJumpFrame) {
         if (const std::optional<int> jumper = std::exchange(m_delivery.pendingJump, std::nullopt))
-            m_field->fielder(*jumper).play("appealFielder", Rig::kAtRest);
+            playSixAnimation(*jumper);
     }
 }
 
+/// A fielder keeps the ball's pace whatever the stroke's, or his hands would not close when it arrives.
 void GamePlay::playFielderAnimation(const Fielding& fielding)
 {
-    Fielder& catcher = m_field->fielder(fielding.index);
-    catcher.playThen(fielding.animation, [this, diver = isDive(fielding) ? &catcher : nullptr] {
-        if (m_ball)
-            m_ball->hide();
-        playAppeal();
-        playCheer();
-        m_field->celebrate(diver);
-    });
+    Fielder& catcher = fieldLayer->fielder(fielding.index);
+    const Fielder* diver = isDive(fielding) ? &catcher : nullptr;
+    catcher.playFielderAnimationWithCallback(fielding.animation, [this, diver] { playRemaining(diver); });
+}
+
+void GamePlay::playRemaining(const Fielder* diver)
+{
+    if (ball)
+        ball->hide();
+    playAppeal();
+    playCheer();
+    fieldLayer->celebrate(diver);
+}
+
+void GamePlay::stopBall(const Fielding& fielding)
+{
+    fieldLayer->fielder(fielding.index).playFielderAnimationWithRestoreFrame(fielding.animation, Rig::kAtRest);
+}
+
+void GamePlay::playSixAnimation(int jumper)
+{
+    fieldLayer->fielder(jumper).playFielderAnimationWithRestoreFrame("appealFielder", Rig::kAtRest);
 }
 
 void GamePlay::bowled()
@@ -114,7 +138,7 @@ void GamePlay::bowled()
     m_delivery.bowledPending = false;
     m_delivery.bowledOffShot = false;
     bowlCompleted();
-    m_field->breakStumps();
+    fieldLayer->breakStumps();
     playEffect(sound::kStumps);
     playFielders();
     performSelectorAfterDelay(
@@ -127,39 +151,50 @@ void GamePlay::bowled()
 
 void GamePlay::playFielders()
 {
-    m_field->celebrate();
+    fieldLayer->celebrate();
     playAppeal();
 }
 
-/// The ball is not counted yet, so the striker is still the man who faced it.
 void GamePlay::playBallScoreAnimation()
 {
     const int result = m_delivery.lastBallRuns;
-    m_field->umpire->signal(result);
     m_popUps->addChild(makeRunsPicture(result, [this] { ballCountUpdate(); }));
+    playUmpireAnimationWithRuns(result);
     if (result >= 4)
         playCheer();
-    if (result != kOut)
+}
+
+/// The ball is not counted yet, so the striker is still the man who faced it, and his wicket is not in the count.
+void GamePlay::playUmpireAnimationWithRuns(int runs)
+{
+    if (runs >= 4)
+        fieldLayer->umpire->playUmpireAnimation(runs == 4 ? "Four" : "Six");
+    if (runs != kOut)
         return;
+    fieldLayer->umpire->playUmpireAnimation("Out");
     checkDuck();
-    if (m_manager.consecutiveWickets == 2)
-        m_popUps->addChild(makeHatTrickBanner());
+    if (manager.consecutiveWickets == kHatTrick - 1)
+        showHatrick();
+}
+
+void GamePlay::showHatrick()
+{
+    m_popUps->addChild(makeHatTrickBanner());
 }
 
 void GamePlay::checkDuck()
 {
     constexpr float kSecondQuackSeconds = 0.4f;
-    if (m_manager.striker().battingStats.runs != 0)
+    if (manager.striker().battingStats.runs != 0)
         return;
     m_popUps->addChild(makeDuck());
-    const auto soundDuck = [] { playEffect(sound::kQuack); };
     soundDuck();
     performSelectorAfterDelay(soundDuck, kSecondQuackSeconds);
 }
 
 void GamePlay::fireAchievement(AchievementIndex index)
 {
-    addChild(makeAchievementBanner(m_game.achievementData[index].title), {.z = matchZ::kAchievement});
+    addChild(makeAchievementBanner(m_game.achievementData[index].title), {.z = kZAchievement});
 }
 
 } // namespace doraven

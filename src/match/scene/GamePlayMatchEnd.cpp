@@ -23,9 +23,11 @@ void GamePlay::MatchEnds()
     case kModeRadorEraroderur:
         return checkWDMatchEnd();
     case kModeWorldCup:
+        return checkWCMatchEnd();
     case kModeIPL:
+        return checkIPLMatchEnd();
     case kModeDOD:
-        return checkTournamentMatchEnd();
+        return checkDODMatchEnd();
     default:
         return;
     }
@@ -34,22 +36,22 @@ void GamePlay::MatchEnds()
 void GamePlay::finishInnings()
 {
     m_game.matchOver = true;
-    addToCareer(m_manager);
+    addToCareer(manager);
 }
 
 void GamePlay::checkASSMatchEnd()
 {
-    if (!m_manager.isInningsComplete())
+    if (!manager.isInningsComplete())
         return;
-    logInfo("%s", m_manager.wickets == kWicketsPerInnings ? "All out" : "overs finished");
+    logInfo("%s", manager.wickets == kWicketsPerInnings ? "All out" : "overs finished");
     finishInnings();
-    recordSlog(m_manager);
+    recordSlog(manager);
     countMatchForPrompts();
 }
 
 void GamePlay::checkWDMatchEnd()
 {
-    const ChaseResult result = chaseResult(m_game.targetScore, m_manager.runs, m_manager.isInningsComplete());
+    const ChaseResult result = chaseResult(m_game.targetScore, manager.runs, manager.isInningsComplete());
     if (result == ChaseResult::undecided)
         return;
     finishInnings();
@@ -59,27 +61,27 @@ void GamePlay::checkWDMatchEnd()
         return;
     }
     upsellCounters().matchWon = true;
-    recordLevelWon(m_manager);
+    recordLevelWon(manager);
     m_game.saveProgress();
 }
 
-void GamePlay::checkTournamentMatchEnd()
+void GamePlay::checkTournamentMatchEnd(std::optional<AchievementIndex> forAWin)
 {
-    const ChaseResult result = chaseResult(m_game.targetScore, m_manager.runs, m_manager.isInningsComplete());
+    const ChaseResult result = chaseResult(m_game.targetScore, manager.runs, manager.isInningsComplete());
     if (result == ChaseResult::undecided)
         return;
     finishInnings();
     upsellCounters().matchWon = result == ChaseResult::won;
     upsellCounters().matchLost = result == ChaseResult::lost;
-    if (result == ChaseResult::won && m_game.gameMode != kModeDOD)
-        AchievementHelper::sharedHelper().reportAchivement(m_game.gameMode == kModeIPL ? ACH_IPL_MATCH : ACH_WC_MATCH);
-    Tournament::forMode(m_game.gameMode).recordChase({m_manager.runs, m_manager.wickets, m_game.targetScore});
+    if (result == ChaseResult::won && forAWin)
+        AchievementHelper::sharedHelper().reportAchivement(*forAWin);
+    Tournament::forMode(m_game.gameMode).recordChase({manager.runs, manager.wickets, m_game.targetScore});
 }
 
 void GamePlay::forfeitTournamentMatch()
 {
     if (isTournament(m_game.gameMode) && !m_game.matchOver)
-        Tournament::forMode(m_game.gameMode).recordForfeit({m_manager.runs, m_manager.wickets, m_game.targetScore});
+        Tournament::forMode(m_game.gameMode).recordForfeit({manager.runs, manager.wickets, m_game.targetScore});
 }
 
 void GamePlay::leaveFinishedMatch()
@@ -90,7 +92,7 @@ void GamePlay::leaveFinishedMatch()
         flurry.logFlurryEventWithParameter("Runs Per Over - " + getFullBatName(), "average",
                                            std::to_string(std::lround(m_game.currentRunRate)));
     }
-    m_leaving = true;
+    leaving = true;
     m_game.saveProgress();
     fadeOutSound();
     if (const std::optional<MenuScreenId> prompt = m_game.isMultiplayer ? std::nullopt : checkForRatingAndBonusLayer())

@@ -44,12 +44,12 @@ void GamePlay::displayMatchIntro()
     addBlurredBg();
     hideHud();
     m_game.matchIntroShown = true;
-    m_matchIntro = addChild(create<MatchIntro>(), {.z = matchZ::kMatchIntro});
+    matchIntro = addChild(create<MatchIntro>(), {.z = kZMatchIntro});
 }
 
 void GamePlay::removeMatchIntro()
 {
-    if (!takeDown(m_matchIntro))
+    if (!takeDown(matchIntro))
         return;
     m_game.matchIntroShown = false;
     showHud();
@@ -59,17 +59,19 @@ void GamePlay::removeMatchIntro()
 void GamePlay::overChange()
 {
     addBlurredBg();
+    // The score panels would otherwise keep a tap from the banner.
+    enablePauseButtons(false);
     m_game.bowlingBannerShown = true;
-    m_bowlingBanner = addChild(create<BowlingBanner>(), {.z = matchZ::kBowlingBanner});
+    bowlingBanner = addChild(create<BowlingBanner>(), {.z = kZBowlingBanner});
 }
 
 void GamePlay::removeBowlingCard()
 {
-    if (!takeDown(m_bowlingBanner))
+    if (!takeDown(bowlingBanner))
         return;
     m_game.bowlingBannerShown = false;
-    removeBlurredBg();
-    performSelectorAfterDelay([this] { setState(GamePlayState::playBallS); }, kAfterBannerSeconds);
+    uncoverField();
+    performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
 }
 
 void GamePlay::showPOSplashScreenAfterFirstOver()
@@ -80,10 +82,10 @@ void GamePlay::showPOSplashScreenAfterFirstOver()
     constexpr const char* kImage = "PowerOver_first_run.png";
     const MenuItemPtr splash = makeButton(kImage, kImage, [this] { POSplashTapped(); });
     splash->place({.at = resolution().at(0.5f, 0), .anchor = anchor::kBottom});
-    m_powerOverSplash = addChild(makeMenu({splash}), {.z = matchZ::kPowerOverSplash});
+    m_powerOverSplash = addChild(makeMenu({splash}), {.z = kZPowerOverSplash});
     m_game.powerOverSplashShown = true;
     addBlurredBg();
-    setBlurredBgZOrder(matchZ::kPowerOverSplash - 1);
+    setBlurredBgZOrder(kZPowerOverSplash - 1);
     hideHud();
 }
 
@@ -94,7 +96,7 @@ void GamePlay::POSplashTapped()
     settings().setBool(setting::kPowerOverSplashOnUpdate, true);
     PurchaseManager::sharedHelper().addPowerOvers(kPowerOverGift);
     m_game.powerOverSplashShown = false;
-    setBlurredBgZOrder(matchZ::kBlurredBackground);
+    setBlurredBgZOrder(kZBlurredBackground);
     showHud();
     continueAfterPowerOver();
 }
@@ -119,7 +121,7 @@ void GamePlay::showEndScreen(NodePtr screen)
 {
     ++m_game.rating;
     addBlurredBg();
-    m_endScreen = addChild(std::move(screen), {.z = matchZ::kEndScreen});
+    m_endScreen = addChild(std::move(screen), {.z = kZEndScreen});
 }
 
 void GamePlay::ShowScorecard()
@@ -132,24 +134,24 @@ void GamePlay::ShowScorecard()
 
 void GamePlay::displayScoreBoard()
 {
-    if (m_scoreCard || m_leaving)
+    if (scoreCard || leaving)
         return;
     hideHud();
-    showScoreCard(create<ScoreCardLayer>(), matchZ::kScoreCard);
+    showScoreCard(create<ScoreCardLayer>(), kZScoreCard);
 }
 
 void GamePlay::showScoreCard(NodePtr card, int z)
 {
     addBlurredBg();
     m_game.scoreCardShown = true;
-    m_scoreCard = addChild(std::move(card), {.z = m_pauseMenu ? matchZ::kScoreCardOverPauseMenu : z});
+    scoreCard = addChild(std::move(card), {.z = m_pauseMenu ? kZScoreCardOverPauseMenu : z});
     if (m_pauseMenu)
         m_pauseMenu->setVisible(false);
 }
 
 bool GamePlay::closeScoreCard()
 {
-    if (m_leaving || !takeDown(m_scoreCard))
+    if (leaving || !takeDown(scoreCard))
         return false;
     m_game.scoreCardShown = false;
     if (m_pauseMenu)

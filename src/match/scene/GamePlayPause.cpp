@@ -23,7 +23,7 @@ void setPaused(Node& node, bool paused)
     else
         node.resume();
     for (const NodePtr& child : node.children()) {
-        if (!paused || child->zOrder() < matchZ::kPauseMenu)
+        if (!paused || child->zOrder() < kZPauseMenu)
             setPaused(*child, paused);
     }
 }
@@ -48,7 +48,7 @@ void GamePlay::pauseMenu()
     if (m_pauseMenu)
         return;
     // A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
-    m_game.isPaused = m_field && !m_leaving && m_game.canPauseMatch();
+    m_game.isPaused = fieldLayer && !leaving && m_game.canPauseMatch();
     if (!m_game.isPaused)
         return;
     logInfo("GAME PAUSED");
@@ -64,7 +64,7 @@ void GamePlay::pauseMenu()
     };
     if (m_game.isMultiplayer || isTournament(m_game.gameMode))
         actions.restart = nullptr;
-    m_pauseMenu = addChild(create<PauseMenu>(std::move(actions), makePauseModeButton()), {.z = matchZ::kPauseMenu});
+    m_pauseMenu = addChild(create<PauseMenu>(std::move(actions), makePauseModeButton()), {.z = kZPauseMenu});
 
     addBlurredBg();
     if (m_game.gameMode != kModeAcademy)
@@ -110,11 +110,11 @@ void GamePlay::restartPMenu()
 {
     restoreEffectsVolume();
     playClick();
-    m_leaving = true;
+    leaving = true;
     m_game.wdLevelWon = false;
     m_game.skillLevelWon = false;
     std::exchange(m_pauseMenu, nullptr)->removeFromParent();
-    m_manager.MatchEnded();
+    manager.MatchEnded();
     restartGame();
 }
 
@@ -133,7 +133,7 @@ void GamePlay::soundPMenu()
 
 void GamePlay::quitPMenu()
 {
-    if (m_game.scoreCardShown || std::exchange(m_leaving, true))
+    if (m_game.scoreCardShown || std::exchange(leaving, true))
         return;
     stopMatchSounds();
     playClick();

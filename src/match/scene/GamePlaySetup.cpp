@@ -51,7 +51,7 @@ void GamePlay::loadAnimAssets()
 {
     const Resolution& r = resolution();
     SpriteFrameCache& frames = SpriteFrameCache::sharedSpriteFrameCache();
-    switch (m_loadStep++) {
+    switch (loadStep++) {
     case 0:
         return frames.addSpriteFrames(r.BATSMAN_1_DATA, r.BATSMAN_1_ASSET);
     case 1:
@@ -71,16 +71,15 @@ void GamePlay::loadAnimAssets()
 void GamePlay::setupGameplayScene()
 {
     setupStadium();
-    addChild(makeTapButtons(), {.z = matchZ::kTapAreas});
-    m_tapMarker = addChild(create<TapMarker>(), {.z = matchZ::kTapMarker});
-    m_popUps = addChild(create<Node>(), {.z = matchZ::kPopUp});
+    setTapButton();
+    m_popUps = addChild(create<Node>(), {.z = kZPopUp});
     setupInGamePauseButton();
     addBlurredBg();
     startGameLoop();
 
-    m_manager.displayHUD();
-    addChild(m_manager.hud, {.z = matchZ::kHud});
-    setHudVisible(m_state != GamePlayState::matchIntroS);
+    manager.displayHUD();
+    addChild(manager.hud, {.z = kZHud});
+    setHudVisible(gameState != GamePlayState::matchIntroS);
     changeBatsmanColor();
     setKeypadEnabled(true);
     logInfo("game started");
@@ -91,9 +90,9 @@ void GamePlay::clearGameplayScene()
     stopAllActions();
     removeAllChildren();
     m_delivery = {};
-    m_ball.reset();
-    m_field.reset();
-    m_scoreCard.reset();
+    ball.reset();
+    fieldLayer.reset();
+    scoreCard.reset();
     m_game.currentBatsman = nullptr;
     m_game.scoreCardShown = false;
 }
@@ -102,31 +101,37 @@ void GamePlay::setupStadium()
 {
     const Ground ground = groundFor(m_game.gameMode);
     preloadInGameAssets(ground);
-    m_stadium = addChild(create<Sprite>(ground.ends[0]), {.at = resolution().centre(), .z = matchZ::kStadium});
-    m_field = addChild(create<Field>(ground), {.z = matchZ::kField});
-    m_game.currentBatsman = m_field->batsman.get();
-    if (!m_blurredBackground)
-        m_blurredBackground = makeBlurredGround(ground);
+    stadium = addChild(create<Sprite>(ground.ends[0]), {.at = resolution().centre(), .z = kZStadium});
+    fieldLayer = addChild(create<Field>(ground), {.z = kZField});
+    m_game.currentBatsman = fieldLayer->batsman.get();
+    if (!blurredBackground)
+        blurredBackground = makeBlurredGround(ground);
+}
+
+void GamePlay::setTapButton()
+{
+    addChild(makeTapButtons(), {.z = kZTapAreas});
+    tapMarker = addChild(create<TapMarker>(), {.z = kZTapMarker});
 }
 
 void GamePlay::changeStadium()
 {
-    m_stadium->setImage(groundFor(m_game.gameMode).ends[m_manager.oversDone % 2 == 0 ? 0 : 1]);
+    stadium->setImage(groundFor(m_game.gameMode).ends[manager.oversDone % 2 == 0 ? 0 : 1]);
 }
 
 void GamePlay::setupInGamePauseButton()
 {
     const Resolution& r = resolution();
-    m_pauseButtonLeft = makeHudPanel(r.HUD_ASSET_LEFT);
-    m_pauseButtonLeft->place({.at = r.HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
-    m_pauseButtonRight = makeHudPanel(r.HUD_ASSET_RIGHT);
-    m_pauseButtonRight->place({.at = r.HUD_RIGHT_POSITION, .anchor = anchor::kTopRight});
-    addChild(makeMenu({m_pauseButtonLeft, m_pauseButtonRight}), {.z = matchZ::kPauseButtons});
+    pauseButtonLeft = makeHudPanel(r.HUD_ASSET_LEFT);
+    pauseButtonLeft->place({.at = r.HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
+    pauseButtonRight = makeHudPanel(r.HUD_ASSET_RIGHT);
+    pauseButtonRight->place({.at = r.HUD_RIGHT_POSITION, .anchor = anchor::kTopRight});
+    addChild(makeMenu({pauseButtonLeft, pauseButtonRight}), {.z = kZPauseButtons});
 
     m_powerOverIndicator = makePicture("iPad_PowerOver_indicator.png");
-    const Point offset{1.1f * m_pauseButtonRight->boundingBox().width, m_powerOverIndicator->boundingBox().height / 2};
+    const Point offset{1.1f * pauseButtonRight->boundingBox().width, m_powerOverIndicator->boundingBox().height / 2};
     addChild(m_powerOverIndicator,
-             {.at = r.HUD_RIGHT_POSITION - offset, .anchor = anchor::kTopRight, .z = matchZ::kPowerOverIndicator});
+             {.at = r.HUD_RIGHT_POSITION - offset, .anchor = anchor::kTopRight, .z = kZPowerOverIndicator});
     m_powerOverIndicator->setVisible(false);
 }
 
@@ -137,18 +142,18 @@ std::shared_ptr<MenuItemSprite> GamePlay::makeHudPanel(std::string_view image)
 
 void GamePlay::enablePauseButtons(bool enabled)
 {
-    m_pauseButtonLeft->setEnabled(enabled);
-    m_pauseButtonRight->setEnabled(enabled);
+    pauseButtonLeft->setEnabled(enabled);
+    pauseButtonRight->setEnabled(enabled);
 }
 
 void GamePlay::setHudVisible(bool visible)
 {
     m_hudVisible = visible;
-    if (!m_manager.hud)
+    if (!manager.hud)
         return;
-    m_manager.hud->setVisible(visible);
-    m_pauseButtonLeft->setVisible(visible);
-    m_pauseButtonRight->setVisible(visible);
+    manager.hud->setVisible(visible);
+    pauseButtonLeft->setVisible(visible);
+    pauseButtonRight->setVisible(visible);
     if (!visible)
         m_powerOverIndicator->setVisible(false);
 }
@@ -161,51 +166,56 @@ void GamePlay::powerOverIndicator()
 
 void GamePlay::addBlurredBg()
 {
-    if (!m_blurredBackground || m_blurredBackground->parent())
+    if (!blurredBackground || blurredBackground->parent())
         return;
-    addChild(m_blurredBackground, {.at = resolution().centre(), .z = matchZ::kBlurredBackground});
-    if (m_field)
-        m_field->setBatsmanAndStumpsVisible(false);
+    addChild(blurredBackground, {.at = resolution().centre(), .z = kZBlurredBackground});
+    if (fieldLayer)
+        fieldLayer->hideBatsmanAndStumps();
 }
 
 void GamePlay::removeBlurredBg()
 {
-    if (m_blurredBackground)
-        m_blurredBackground->removeFromParent();
-    if (m_field)
-        m_field->setBatsmanAndStumpsVisible(true);
+    if (blurredBackground)
+        blurredBackground->removeFromParent();
+    if (fieldLayer)
+        fieldLayer->showBatsmanAndStumps();
 }
 
 void GamePlay::setBlurredBgZOrder(int z)
 {
-    if (m_blurredBackground)
-        m_blurredBackground->setZOrder(z);
+    if (blurredBackground)
+        blurredBackground->setZOrder(z);
 }
 
 void GamePlay::changeBatsmanBowlingHand()
 {
-    m_game.batHand = m_game.gameMode == kModeAcademy ? m_manager.batHand : m_manager.striker().batHand;
-    m_field->setupBatsmanBowlingHand(m_game.batHand, m_manager.bowler->bowlHand);
+    m_game.batHand = m_game.gameMode == kModeAcademy ? manager.batHand : manager.striker().batHand;
+    fieldLayer->setupBatsmanBowlingHand(m_game.batHand, manager.bowler->bowlHand);
 }
 
 void GamePlay::changeBatsmanColor()
 {
-    m_field->batsman->colorBatsman(withSkinOf(m_manager.striker(), m_game.battingKitColours));
-    m_field->nonStriker->colorNonStriker(withSkinOf(m_manager.getNonStriker(), m_game.battingKitColours));
+    fieldLayer->batsman->colorBatsman(withSkinOf(manager.striker(), m_game.battingKitColours));
+    fieldLayer->nonStriker->colorNonStriker(withSkinOf(manager.getNonStriker(), m_game.battingKitColours));
 }
 
 void GamePlay::changeBowlerColor()
 {
-    m_field->bowler->colorBowler(withSkinOf(*m_manager.bowler, m_game.bowlingKitColours));
+    fieldLayer->bowler->colorBowler(withSkinOf(*manager.bowler, m_game.bowlingKitColours));
 }
 
 void GamePlay::delayScreen()
 {
     enablePauseButtons(false);
-    Node& cover = *addChild(create<Node>(), {.z = matchZ::kExitScreen});
+    Node& cover = *addChild(create<Node>(), {.z = kZExitScreen});
     addMenuBackground(cover);
     addMenuTitle(cover, Resolution::IPhone_DV_Title);
-    addChild(makeSpinner(), {.at = resolution().centre(), .z = matchZ::kActivityIndicator});
+    showActivityIndicator();
+}
+
+void GamePlay::showActivityIndicator()
+{
+    addChild(makeSpinner(), {.at = resolution().centre(), .z = kZActivityIndicator});
 }
 
 } // namespace doraven

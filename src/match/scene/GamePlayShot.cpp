@@ -2,9 +2,7 @@
 
 #include "core/GameState.h"
 #include "core/PurchaseManager.h"
-#include "core/Sounds.h"
 #include "core/Text.h"
-#include "engine/platform/Audio.h"
 #include "engine/platform/Entropy.h"
 #include "engine/scene/MotionStreak.h"
 #include "layout/Resolution.h"
@@ -53,11 +51,11 @@ Colour trailColour(BatType bat)
 
 void GamePlay::ccTouchesBegan(const Touch& touch)
 {
-    if (m_game.isPaused || m_leaving || m_delivery.phase != Delivery::Phase::flight || m_delivery.tapped)
+    if (m_game.isPaused || leaving || m_delivery.phase != Delivery::Phase::flight || m_delivery.tapped)
         return;
     const ShotSide area = hitAreaAt(touch.location);
     if (area != ShotSide::none)
-        m_tapMarker->showTap(area);
+        tapMarker->showTap(area);
 
     m_game.shotDirection = sideForHand(area, m_game.batHand);
     m_game.shotTiming = area == ShotSide::none ? 0 : m_delivery.timingClock;
@@ -82,7 +80,8 @@ void GamePlay::playStroke(ShotSide side, float timing, int variant)
         else if (action->stroke == Stroke::leave)
             checkLBW(*action);
     }
-    m_field->batsman->play(action->batAnimation, Batsman::kReady, m_game.framePeriod);
+    fieldLayer->batsman->playBatsmanAnimationWithRestoreFrame(action->batAnimation, Batsman::kReady,
+                                                              m_game.framePeriod);
 }
 
 void GamePlay::playTimedStroke(const BattingAction& action, int variant)
@@ -143,7 +142,7 @@ const BallPath* GamePlay::setShotData(std::string_view name)
 {
     const BallPath* shot = lookUp(m_game.ballAnimations, name);
     if (shot)
-        m_ball->setShot(*shot, goesBehindWicket(name));
+        ball->setShot(*shot, goesBehindWicket(name));
     return shot;
 }
 
@@ -152,9 +151,9 @@ void GamePlay::playShot()
     m_delivery.phase = Delivery::Phase::shot;
     setTouchEnabled(false);
     if (m_delivery.bowledOffShot)
-        playEffect(sound::kThickEdge);
+        playThickEdge();
     if (m_delivery.pendingCatch)
-        playEffect(sound::kBigHit);
+        playBigHit();
     if (m_delivery.lastBallRuns == 6)
         setupSixTrail();
     playShotAnimation(m_delivery.deliveryClock - static_cast<float>(m_game.timingBatFrame));
@@ -162,20 +161,20 @@ void GamePlay::playShot()
 
 void GamePlay::playShotAnimation(float frames)
 {
-    const float cursor = m_ball->updateShot(frames);
+    const float cursor = ball->updateShot(frames);
     if (m_delivery.keeperCatchPending && cursor >= kKeeperFrame) {
         m_delivery.keeperCatchPending = false;
-        Field::bringInFront(*m_ball);
+        Field::bringInFront(*ball);
     }
     if (m_delivery.bowledPending && cursor >= kBowledFrame) {
-        Field::bringInFront(*m_ball);
+        Field::bringInFront(*ball);
         bowled();
     }
     if (m_delivery.bowledOffShot && cursor >= kPlayedOnFrame)
         bowled();
     moveFielders();
     projectileTrail();
-    if (m_ball->shotEnded())
+    if (ball->shotEnded())
         endFlight();
 }
 
@@ -184,24 +183,24 @@ void GamePlay::setupSixTrail()
     constexpr float kFadeSeconds = 0.25f;
     constexpr float kShortestSegment = 1;
     const Colour colour = trailColour(batInUse(m_game.gameMode));
-    m_sixTrail =
+    sixTrail =
         addChild(create<MotionStreak>(kFadeSeconds, kShortestSegment, resolution().scaled(4), colour, "six_trail.png"),
-                 {.z = matchZ::kSixTrail});
+                 {.z = kZSixTrail});
 }
 
 void GamePlay::projectileTrail()
 {
-    if (!m_sixTrail)
+    if (!sixTrail)
         return;
-    if (m_ball->shotEnded())
-        return std::exchange(m_sixTrail, nullptr)->removeFromParent();
+    if (ball->shotEnded())
+        return std::exchange(sixTrail, nullptr)->removeFromParent();
 
     const Resolution& r = resolution();
-    const Point ball = m_ball->ballSprite->position();
-    const bool inDesign = ball.x > r.SCREEN_OFFSET_X && ball.x < r.WINDOW_WIDTH - r.SCREEN_OFFSET_X;
-    m_sixTrail->setVisible(inDesign && ball.y < r.WINDOW_HEIGHT);
-    if (m_sixTrail->isVisible() && m_ball->shotCursor > kTrailFrame)
-        m_sixTrail->moveHeadTo(m_field->convertToWorldSpace(ball));
+    const Point place = ball->ballSprite->position();
+    const bool inDesign = place.x > r.SCREEN_OFFSET_X && place.x < r.WINDOW_WIDTH - r.SCREEN_OFFSET_X;
+    sixTrail->setVisible(inDesign && place.y < r.WINDOW_HEIGHT);
+    if (sixTrail->isVisible() && ball->shotCursor > kTrailFrame)
+        sixTrail->moveHeadTo(fieldLayer->convertToWorldSpace(place));
 }
 
 } // namespace doraven

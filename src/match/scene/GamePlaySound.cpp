@@ -71,8 +71,25 @@ void GamePlay::stopMatchSounds()
 
 void GamePlay::playSound() const
 {
-    if (m_delivery.lastBallRuns > 0)
-        playEffect(m_delivery.lastBallRuns >= 4 ? sound::kBigHit : sound::kThickEdge);
+    if (m_delivery.lastBallRuns >= 4)
+        playBigHit();
+    else if (m_delivery.lastBallRuns > 0)
+        playThickEdge();
+}
+
+void GamePlay::playThickEdge()
+{
+    playEffect(sound::kThickEdge);
+}
+
+void GamePlay::playBigHit()
+{
+    playEffect(sound::kBigHit);
+}
+
+void GamePlay::soundDuck()
+{
+    playEffect(sound::kQuack);
 }
 
 void GamePlay::playAppeal()

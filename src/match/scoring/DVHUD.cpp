@@ -12,14 +12,13 @@
 namespace doraven {
 namespace {
 
+/// A full stop as it is written would be lost on the rim of its circle, so it is enlarged and moved to the middle.
+constexpr float kDotScale = 2;
+constexpr Point kCentreOfDot{0.5f, 0.27f};
+
 const GameState& game()
 {
     return GameState::sharedGameState();
-}
-
-bool isSkillTest()
-{
-    return game().gameMode == kModeAcademy && game().isSkillTest;
 }
 
 bool isChase()
@@ -46,29 +45,33 @@ std::string markFor(int result)
 
 DVHUD::DVHUD(const TManager& manager)
 {
+    loadAssits(manager);
+    displayTeamScore(manager);
+    showBatsmen(manager);
+    showRate(manager, true);
+    showNewOver(*manager.bowler);
+}
+
+void DVHUD::loadAssits(const TManager& manager)
+{
     const Resolution& r = resolution();
-    m_teamScoreLabel = addLabel(r.MATCH_CONTROLLER_TEAM_SCORE_LABEL, anchor::kTopLeft, kWhite);
+    teamScoreLabel = addLabel(r.MATCH_CONTROLLER_TEAM_SCORE_LABEL, anchor::kTopLeft, kWhite);
     if (isChase()) {
         addLabel(r.MATCH_CONTROLLER_TARGET_SCORE_LABEL, anchor::kTopRight, kWhite,
                  FormattedString("(%s %i)", manager.bowlingTeam->shortName.c_str(), game().targetScore));
     }
-    m_oversLabel = addLabel(r.MATCH_CONTROLLER_OVER_LABEL, anchor::kTopLeft, kWhite,
-                            FormattedString("OVERS  0.0        (%i)", manager.oversLimit));
+    oversLabel = addLabel(r.MATCH_CONTROLLER_OVER_LABEL, anchor::kTopLeft, kWhite,
+                          FormattedString("OVERS  0.0        (%i)", manager.oversLimit));
     if (game().gameMode != kModeAcademy)
         addBatsmen();
 
-    m_rateTitleLabel = addLabel(r.MATCH_CONTROLLER_RR_LABEL, anchor::kTopLeft, kWhite);
-    m_rateValueLabel = addLabel(r.MATCH_CONTROLLER_RR_SCORE_LABEL, anchor::kTopRight, kWhite);
-    m_bowlerLabel = addLabel(r.MATCH_CONTROLLER_BOWLER_NAME_POS, anchor::kTopLeft, kBlack);
+    rateTitleLabel = addLabel(r.MATCH_CONTROLLER_RR_LABEL, anchor::kTopLeft, kWhite);
+    rateValueLabel = addLabel(r.MATCH_CONTROLLER_RR_SCORE_LABEL, anchor::kTopRight, kWhite);
+    bowlerLabel = addLabel(r.MATCH_CONTROLLER_BOWLER_NAME_POS, anchor::kTopLeft, kBlack);
     const std::array marks{r.BALL_SCORE_1_POSITION, r.BALL_SCORE_2_POSITION, r.BALL_SCORE_3_POSITION,
                            r.BALL_SCORE_4_POSITION, r.BALL_SCORE_5_POSITION, r.BALL_SCORE_6_POSITION};
     for (size_t ball = 0; ball < marks.size(); ++ball)
-        m_overStripLabels[ball] = addLabel(marks[ball], anchor::kCentre, kBlack);
-
-    showTotal(manager);
-    showBatsmen(manager);
-    showRate(manager, true);
-    showNewOver(*manager.bowler);
+        overStripLabels[ball] = addLabel(marks[ball], anchor::kCentre, kBlack);
 }
 
 LabelPtr DVHUD::addLabel(Point position, Point anchor, Colour colour, std::string_view text)
@@ -88,31 +91,31 @@ void DVHUD::addBatsmen()
     };
     m_crease = {addLine(r.MATCH_CONTROLLER_BATSMAN2_LABEL, r.MATCH_CONTROLLER_BATSMAN2_SCORE_LABEL),
                 addLine(r.MATCH_CONTROLLER_BATSMAN1_LABEL, r.MATCH_CONTROLLER_BATSMAN1_SCORE_LABEL)};
-    m_batIndicator = addChild(makePicture(r.HUD_BAT_INDICATOR));
+    batIndicator = addChild(makePicture(r.HUD_BAT_INDICATOR));
 }
 
 void DVHUD::showScore(const TManager& manager)
 {
-    showTotal(manager);
+    displayTeamScore(manager);
     showBatsmen(manager);
-    m_oversLabel->setText(
+    oversLabel->setText(
         FormattedString("OVERS  %d.%d    (%d)", manager.oversDone, manager.ballsInOver, manager.oversLimit));
 }
 
-void DVHUD::showTotal(const TManager& manager)
+void DVHUD::displayTeamScore(const TManager& manager)
 {
     const std::string total = FormattedString("%d/%d", manager.runs, manager.wickets);
-    if (isSkillTest())
-        m_teamScoreLabel->setText(FormattedString("SKILL TEST %i", SMManager::sharedManager().currentLevel));
+    if (inSkillTest())
+        teamScoreLabel->setText(FormattedString("SKILL TEST %i", SMManager::sharedManager().currentLevel));
     else if (game().gameMode == kModeAcademy)
-        m_teamScoreLabel->setText(total);
+        teamScoreLabel->setText(total);
     else
-        m_teamScoreLabel->setText(manager.battingTeam->shortName + "  " + total);
+        teamScoreLabel->setText(manager.battingTeam->shortName + "  " + total);
 }
 
 void DVHUD::showBatsmen(const TManager& manager)
 {
-    if (!m_batIndicator)
+    if (!batIndicator)
         return;
     for (size_t slot = 0; slot < m_crease.size(); ++slot) {
         const Player& batsman = manager.batsmanIn(slot);
@@ -120,16 +123,16 @@ void DVHUD::showBatsmen(const TManager& manager)
         m_crease[slot].runs->setText(std::to_string(batsman.battingStats.runs));
     }
     const Resolution& r = resolution();
-    m_batIndicator->setPosition(r.BAT_INDICTOR_POSITION - Point{0, manager.strikeSlot ? r.BAT_INDICATOR_OFFSET : 0});
+    batIndicator->setPosition(r.BAT_INDICTOR_POSITION - Point{0, manager.strikeSlot ? r.BAT_INDICATOR_OFFSET : 0});
 }
 
 void DVHUD::showRate(const TManager& manager, bool current)
 {
     const auto show = [this](std::string_view title, std::string_view value) {
-        m_rateTitleLabel->setText(title);
-        m_rateValueLabel->setText(value);
+        rateTitleLabel->setText(title);
+        rateValueLabel->setText(value);
     };
-    if (isSkillTest())
+    if (inSkillTest())
         return show(SMManager::sharedManager().levelObjective, "");
     if (current)
         return show("CURRENT RR", FormattedString("%0.1f", manager.runRate));
@@ -141,7 +144,7 @@ void DVHUD::showRate(const TManager& manager, bool current)
 
 void DVHUD::showNewOver(const Player& bowler)
 {
-    m_bowlerLabel->setText(FormattedString("(%s) %s", styleTag(bowler.bowlerType), toupper(bowler.lastname).c_str()));
+    bowlerLabel->setText(FormattedString("(%s) %s", styleTag(bowler.bowlerType), toupper(bowler.lastname).c_str()));
     clearOverStatsLabel();
 }
 
@@ -150,12 +153,15 @@ void DVHUD::markBall(int ball, int result)
     // A skill test runs from one over into the next without announcing it.
     if (ball == 0)
         clearOverStatsLabel();
-    m_overStripLabels[static_cast<size_t>(ball)]->setText(markFor(result));
+    Label& mark = *overStripLabels[static_cast<size_t>(ball)];
+    mark.setText(markFor(result));
+    mark.setAnchorPoint(result == 0 ? kCentreOfDot : anchor::kCentre);
+    mark.setScale(resolution().ASSETS_SCALE_FACTOR * (result == 0 ? kDotScale : 1));
 }
 
 void DVHUD::clearOverStatsLabel()
 {
-    for (const LabelPtr& label : m_overStripLabels)
+    for (const LabelPtr& label : overStripLabels)
         label->setText(" ");
 }
 

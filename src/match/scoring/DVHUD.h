@@ -30,21 +30,22 @@ private:
         LabelPtr runs;
     };
 
+    void loadAssits(const TManager& manager);
     LabelPtr addLabel(Point position, Point anchor, Colour colour, std::string_view text = {});
     void addBatsmen();
-    void showTotal(const TManager& manager);
+    void displayTeamScore(const TManager& manager);
     void showBatsmen(const TManager& manager);
     void clearOverStatsLabel();
 
-    LabelPtr m_teamScoreLabel;
-    LabelPtr m_oversLabel;
-    LabelPtr m_rateTitleLabel;
-    LabelPtr m_rateValueLabel;
-    LabelPtr m_bowlerLabel;
-    std::array<LabelPtr, kBallsPerOver> m_overStripLabels;
+    LabelPtr teamScoreLabel;
+    LabelPtr oversLabel;
+    LabelPtr rateTitleLabel;
+    LabelPtr rateValueLabel;
+    LabelPtr bowlerLabel;
+    std::array<LabelPtr, kBallsPerOver> overStripLabels;
     /// The academy has neither of these.
     std::array<CreaseLine, 2> m_crease;
-    SpritePtr m_batIndicator;
+    SpritePtr batIndicator;
 };
 
 } // namespace doraven

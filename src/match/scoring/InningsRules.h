@@ -8,6 +8,9 @@ struct StarThresholds;
 /// Six sixes.
 inline constexpr int kMostRunsInOver = 36;
 
+/// Wickets on consecutive balls of an over.
+inline constexpr int kHatTrick = 3;
+
 /// Runs an over; 0 before the first ball.
 float runRateOf(int runs, int balls);
 

@@ -15,7 +15,6 @@
 namespace doraven {
 namespace {
 
-constexpr int kHatTrick = 3;
 constexpr int kCentury = 100;
 
 GameState& game()
@@ -50,16 +49,9 @@ void reportSix()
     }
 }
 
-void countForAfterMatchCard(int result, BowlerType style)
+void countWicketForAfterMatchCard(BowlerType style)
 {
     UpsellCounters& counters = upsellCounters();
-    ++counters.ballsFaced;
-    counters.dotBalls += result == 0;
-    counters.threes += result == 3;
-    counters.fours += result == 4;
-    counters.sixes += result == 6;
-    if (result != kOut)
-        return;
     ++counters.wickets;
     counters.wicketsToInSwing += style == kBowlerFastInSwing;
     counters.wicketsToOutSwing += style == kBowlerFastOutSwing;
@@ -119,15 +111,25 @@ void TManager::setAcademyBowler()
 void TManager::resetInnings()
 {
     static_cast<Innings&>(*this) = {};
-    m_showCurrentRR = true;
+    showCurrentRR = true;
     oversLimit = game().oversPerInnings;
+    ResetBattingTeam();
+    ResetBallingTeam();
+    bowler = bowlingTeam->bowlers.front();
+}
+
+void TManager::ResetBattingTeam() const
+{
     for (const PlayerPtr& player : battingTeam->players)
         player->battingStats = {};
-    for (const PlayerPtr& player : bowlingTeam->bowlers)
-        player->bowlingStats = {};
     striker().battingStats.status = kNotOut;
     getNonStriker().battingStats.status = kNotOut;
-    bowler = bowlingTeam->bowlers.front();
+}
+
+void TManager::ResetBallingTeam() const
+{
+    for (const PlayerPtr& player : bowlingTeam->bowlers)
+        player->bowlingStats = {};
 }
 
 void TManager::changeInnings()
@@ -146,8 +148,8 @@ void TManager::updateHud()
     if (!hud)
         return;
     hud->showScore(*this);
-    hud->showRate(*this, m_showCurrentRR);
-    m_showCurrentRR = !m_showCurrentRR;
+    hud->showRate(*this, showCurrentRR);
+    showCurrentRR = !showCurrentRR;
 }
 
 void TManager::startOver()
@@ -181,46 +183,78 @@ void TManager::bowlCompleted(int result)
 {
     if (hud)
         hud->markBall(ballsInOver, result);
-    countForAfterMatchCard(result, bowler->bowlerType);
-    if (inAcademy() && game().isSkillTest)
+    if (inSkillTest())
         SMManager::sharedManager().countBall(result);
-
+    ++upsellCounters().ballsFaced;
     ++striker().battingStats.balls;
-    if (result == kOut)
-        outUpdate();
-    else
-        runsUpdate(result);
+    countResult(result);
     UpdateOvers();
     calculateRR();
 }
 
-void TManager::runsUpdate(int scored)
+void TManager::countResult(int result)
+{
+    switch (result) {
+    case kOut:
+        return outUpdate();
+    case 2:
+        return twoUpdate();
+    case 3:
+        return threeUpdate();
+    case 4:
+        return fourUpdate();
+    case 6:
+        return sixUpdate();
+    default:
+        return ZeroUpdate();
+    }
+}
+
+void TManager::ZeroUpdate()
 {
     consecutiveWickets = 0;
-    runs += scored;
-    fours += scored == 4;
-    sixes += scored == 6;
-    if (inAcademy())
-        return;
+    ++upsellCounters().dotBalls;
+}
 
-    creditStriker(scored);
-    bowler->bowlingStats.runs += scored;
-    bowler->bowlingStats.overRuns += scored;
-    if (bowler->bowlingStats.overRuns == kMostRunsInOver)
-        report(ACH_PERFECT_OVER);
-    if (scored == 6)
-        reportSix();
-    if (scored == 3)
+void TManager::threeUpdate()
+{
+    addRuns(3);
+    ++upsellCounters().threes;
+    if (!inAcademy())
         crossBatsman();
 }
 
-void TManager::creditStriker(int scored)
+void TManager::fourUpdate()
 {
-    BattingStats& innings = striker().battingStats;
-    checkFifty(innings.runs, innings.runs + scored);
-    innings.runs += scored;
-    innings.fours += scored == 4;
-    innings.sixes += scored == 6;
+    addRuns(4);
+    ++fours;
+    ++upsellCounters().fours;
+    ++striker().battingStats.fours;
+}
+
+void TManager::sixUpdate()
+{
+    addRuns(6);
+    ++sixes;
+    ++upsellCounters().sixes;
+    ++striker().battingStats.sixes;
+    if (bowler->bowlingStats.overRuns == kMostRunsInOver)
+        report(ACH_PERFECT_OVER);
+    reportSix();
+}
+
+void TManager::addRuns(int scored)
+{
+    consecutiveWickets = 0;
+    runs += scored;
+    if (inAcademy())
+        return;
+
+    int& ownRuns = striker().battingStats.runs;
+    checkFifty(ownRuns, ownRuns + scored);
+    ownRuns += scored;
+    bowler->bowlingStats.runs += scored;
+    bowler->bowlingStats.overRuns += scored;
 }
 
 void TManager::checkFifty(int before, int after) const
@@ -229,7 +263,7 @@ void TManager::checkFifty(int before, int after) const
         return;
     playEffect(cheerSound());
     if (game().currentBatsman)
-        game().currentBatsman->play("fifty", Rig::kAtRest);
+        game().currentBatsman->playBatsmanAnimationWithRestoreFrame("fifty", Rig::kAtRest);
     if (game().gameMode == kModeIPL)
         report(ACH_IPL_CENTURY);
     if (before < kCentury && after >= kCentury) {
@@ -243,6 +277,7 @@ void TManager::outUpdate()
 {
     consecutiveWickets = (consecutiveWickets + 1) % kHatTrick;
     ++wickets;
+    countWicketForAfterMatchCard(bowler->bowlerType);
     ++bowler->bowlingStats.wickets;
     striker().battingStats.fallOfWicket = runs;
     if (inAcademy() || wickets >= kWicketsPerInnings)

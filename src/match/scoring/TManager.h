@@ -97,16 +97,25 @@ public:
     std::string academyBowlerColour;
 
 private:
+    void ResetBattingTeam() const;
+    void ResetBallingTeam() const;
     void setBowler();
-    void runsUpdate(int scored);
-    void creditStriker(int scored);
-    void checkFifty(int before, int after) const;
+
+    void countResult(int result);
+    void ZeroUpdate();
+    void twoUpdate() { addRuns(2); }
+    void threeUpdate();
+    void fourUpdate();
+    void sixUpdate();
     void outUpdate();
+    /// To the side's total, the striker's and the bowler's.
+    void addRuns(int scored);
+    void checkFifty(int before, int after) const;
     void UpdateOvers();
     void calculateRR();
     void crossBatsman() { strikeSlot = 1 - strikeSlot; }
 
-    bool m_showCurrentRR = true;
+    bool showCurrentRR = true;
 };
 
 /// The crowd's cheer at the ground of the game state's mode.

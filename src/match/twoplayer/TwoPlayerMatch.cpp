@@ -39,7 +39,7 @@ void TwoPlayerMatch::onExit()
 void TwoPlayerMatch::abandon()
 {
     m_abandoned = true;
-    m_leaving = true;
+    leaving = true;
 }
 
 bool TwoPlayerMatch::receive(const Message& message)
@@ -186,22 +186,22 @@ void TwoPlayerMatch::MatchEnds()
 {
     if (m_game.inningsNumber == 2) {
         checkMultiplayerMatchEnd();
-    } else if (m_manager.isInningsComplete()) {
-        m_game.targetScore = m_manager.runs;
+    } else if (manager.isInningsComplete()) {
+        m_game.targetScore = manager.runs;
         m_inningsChangePending = true;
         m_peer.secondInningsStarted = false;
     }
-    if (!m_link.isOpen() && !m_game.matchOver && !m_leaving)
+    if (!m_link.isOpen() && !m_game.matchOver && !leaving)
         m_link.abandonMatch();
 }
 
 void TwoPlayerMatch::checkMultiplayerMatchEnd()
 {
     const Verdict verdict = judgeChase({.target = m_game.targetScore,
-                                        .runs = m_manager.runs,
+                                        .runs = manager.runs,
                                         .lastBallRuns = std::max(m_delivery.lastBallRuns, 0),
-                                        .wickets = m_manager.wickets,
-                                        .ballsLeft = m_manager.oversLimit * kBallsPerOver - m_manager.ballsBowled()});
+                                        .wickets = manager.wickets,
+                                        .ballsLeft = manager.oversLimit * kBallsPerOver - manager.ballsBowled()});
     if (verdict.result == ChaseResult::undecided)
         return;
     if (verdict.byMercy)
@@ -221,14 +221,14 @@ void TwoPlayerMatch::resetAfterInnings()
 
     std::swap(m_game.isBatting, m_game.isBowling);
     m_game.inningsNumber = 2;
-    m_manager.changeInnings();
+    manager.changeInnings();
     resetScoresAndWickets();
     performSelectorAfterDelay([this] { startSecondInnings(); }, kInningsBreakSeconds);
 }
 
 void TwoPlayerMatch::startSecondInnings()
 {
-    if (m_leaving)
+    if (leaving)
         return;
     removeBlurredBg();
     setupGameplayScene();

@@ -95,7 +95,7 @@ private:
     void showWaitingLayer(std::optional<WaitingLayerKind> kind);
     void showBallSelectionScreen();
     /// Not one that the player has opened from the pause menu, which the other device is not told of.
-    bool showsSharedScoreCard() const { return m_scoreCard && !m_pauseMenu; }
+    bool showsSharedScoreCard() const { return scoreCard && !m_pauseMenu; }
     void quitFromOverlay();
 
     MultiplayerHelper& m_link;

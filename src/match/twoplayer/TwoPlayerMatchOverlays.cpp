@@ -13,7 +13,7 @@ namespace doraven {
 
 void TwoPlayerMatch::updateOverlays()
 {
-    if (m_leaving || !m_game.matchRunning)
+    if (leaving || !m_game.matchRunning)
         return;
     // The scene cannot answer a request for the pause itself while the other player holds it still.
     if (m_game.isPaused)
@@ -29,10 +29,10 @@ void TwoPlayerMatch::updateOverlays()
     const bool choosing = m_picker && !reason && !m_pauseMenu;
     if (m_picker)
         m_picker->setVisible(choosing);
-    if (m_scoreCard)
-        m_scoreCard->setVisible(!reason);
+    if (scoreCard)
+        scoreCard->setVisible(!reason);
 
-    const bool needsRoom = still || choosing || m_scoreCard || reason == kInningsEnd;
+    const bool needsRoom = still || choosing || scoreCard || reason == kInningsEnd;
     setHudVisible(!needsRoom);
     if (needsRoom || reason || m_endScreen)
         addBlurredBg();
@@ -43,7 +43,7 @@ void TwoPlayerMatch::updateOverlays()
 /// Neither the break between the innings nor the result has anything in it that a pause would have to hold back.
 bool TwoPlayerMatch::isHeldByPeer() const
 {
-    return m_peer.paused && m_field && !m_game.matchOver;
+    return m_peer.paused && fieldLayer && !m_game.matchOver;
 }
 
 std::optional<WaitingLayerKind> TwoPlayerMatch::reasonToWait() const
@@ -66,16 +66,15 @@ void TwoPlayerMatch::showWaitingLayer(std::optional<WaitingLayerKind> kind)
     if (m_waitingLayer && m_waitingLayer->kind() != kind)
         std::exchange(m_waitingLayer, nullptr)->removeFromParent();
     if (kind && !m_waitingLayer)
-        m_waitingLayer =
-            addChild(create<DVWaitingLayer>(*kind, [this] { quitFromOverlay(); }), {.z = matchZ::kWaitingLayer});
+        m_waitingLayer = addChild(create<DVWaitingLayer>(*kind, [this] { quitFromOverlay(); }), {.z = kZWaitingLayer});
 }
 
 void TwoPlayerMatch::showBallSelectionScreen()
 {
     const auto choose = [this](int code) { sendDelivery(code); };
     const auto quit = [this] { quitFromOverlay(); };
-    m_picker = addChild(create<DVBowlingOptionsLayer>(m_manager.bowler->bowlerType, m_game.batHand, choose, quit),
-                        {.z = matchZ::kBallSelection});
+    m_picker = addChild(create<DVBowlingOptionsLayer>(manager.bowler->bowlerType, m_game.batHand, choose, quit),
+                        {.z = kZBallSelection});
 }
 
 void TwoPlayerMatch::pauseMenu()
@@ -102,7 +101,7 @@ void TwoPlayerMatch::resumePMenu()
 
 void TwoPlayerMatch::quitPMenu()
 {
-    if (m_leaving || m_scoreCard)
+    if (leaving || scoreCard)
         return;
     m_game.mpMatchFinished = true;
     m_link.send({kDisconnect});
@@ -118,7 +117,7 @@ void TwoPlayerMatch::quitFromOverlay()
 
 void TwoPlayerMatch::displayScoreBoard()
 {
-    if (m_scoreCard)
+    if (scoreCard)
         return;
     GamePlay::displayScoreBoard();
     if (showsSharedScoreCard())
@@ -127,7 +126,7 @@ void TwoPlayerMatch::displayScoreBoard()
 
 void TwoPlayerMatch::removeScoreCard()
 {
-    if (m_leaving || !showsSharedScoreCard())
+    if (leaving || !showsSharedScoreCard())
         return GamePlay::removeScoreCard();
     m_link.send({kGameResumed});
     if (!m_inningsChangePending)

@@ -1,5 +1,6 @@
 #include "core/PurchaseManager.h"
 #include "core/SettingKeys.h"
+#include "core/WebAddresses.h"
 #include "engine/data/Settings.h"
 #include "frontend/aftermatch/UpsellLayer.h"
 #include "frontend/aftermatch/UpsellManager.h"
@@ -62,7 +63,7 @@ TEST_F(AfterMatchCard, TheSkillTestIsAnnouncedOnceAndAPromotionClosesOnlyByItsBu
     tapCentre();
     tap("PLAY");
     wait(5);
-    EXPECT_EQ(countCalls({"openWebURL", cards().getUpsellDictionaryForKey("promo2")["link"].text()}), 1);
+    EXPECT_EQ(countCalls({"openWebURL", WebAddresses::sharedAddresses().gamesPage + "/vellomark"}), 1);
     EXPECT_EQ(look::match().value().balls, 0) << "the ball in flight must stay where it was";
     tap("NOT NOW");
     waitFrames();

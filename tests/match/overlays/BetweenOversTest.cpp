@@ -4,6 +4,7 @@
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
 #include "engine/scene/Layer.h"
+#include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "match/overlays/BowlingBanner.h"
 #include "match/scene/MatchSetup.h"
@@ -161,6 +162,36 @@ TEST_F(BetweenOvers, WithNoneLeftYesArmsNothingAndTheDialogStays)
     tap("YES");
     EXPECT_FALSE(isArmed());
     EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
+}
+
+TEST_F(BetweenOvers, ATapInAnyCornerClosesTheBannerAndThePanelsPauseAgain)
+{
+    for (const Point corner : {Point{0.03f, 0.05f}, {0.97f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}}) {
+        goToBanner();
+        tap(windowSize().at(corner.x, corner.y));
+        EXPECT_FALSE(shows("TAP TO CONTINUE")) << corner.x << ", " << corner.y;
+        EXPECT_FALSE(GameState::sharedGameState().isPaused);
+    }
+    tap(Resolution::HUD_ASSET_RIGHT);
+    EXPECT_TRUE(GameState::sharedGameState().isPaused);
+}
+
+TEST_F(BetweenOvers, EachChoiceAlsoWorksAsAScreenOfItsOwn)
+{
+    startAtPlayMenu();
+    goToScreen(kScreenBatSelect);
+    waitForScene("DVBatPurchaseLayer");
+    chooseTile("bat_2.png");
+    wait(0.5f);
+    tap(kBack);
+    waitForScene("ModeSelectionMenu");
+    EXPECT_EQ(PurchaseManager::sharedHelper().getSelectedBatType(), kBatClub);
+
+    goToScreen(kScreenPowerOverToggle);
+    waitForScene("DVPowerOverToggleLayer");
+    tap("YES");
+    waitForScene("ModeSelectionMenu");
+    EXPECT_TRUE(isArmed());
 }
 
 TEST_F(BetweenOvers, NeitherChoiceLetsATapOrAKeyThroughToTheMatchInAnyProfile)
