@@ -3,6 +3,7 @@
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/Text.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -137,6 +138,7 @@ void GamePlay::quitPMenu()
         return;
     stopMatchSounds();
     playClick();
+    TextureCache::sharedTextureCache().logContents();
     forfeitTournamentMatch();
     logQuit();
 

@@ -27,8 +27,10 @@ constexpr float kTwoSheetWidth = 800;
 /// The pictures that would otherwise be decoded in the middle of a ball.
 void preloadInGameAssets(const Ground& ground)
 {
+    TextureCache& textures = TextureCache::sharedTextureCache();
     for (const char* image : {Resolution::STUMPS_BROKEN, Resolution::DUCK_ASSET, ground.ends[1]})
-        TextureCache::sharedTextureCache().addImage(image);
+        textures.addImage(image);
+    textures.logContents();
 }
 
 /// The ground with nobody on it.
