@@ -57,7 +57,7 @@ void Peer::after(float longestSeconds, std::function<void()> act)
 
 void Peer::say(float longestSeconds, Message message)
 {
-    after(longestSeconds, [text = formatMessage(message)] { nativeDidReceiveMessage(text); });
+    after(longestSeconds, [text = getFormattedJson(message)] { nativeDidReceiveMessage(text); });
 }
 
 void Peer::connect()

@@ -17,11 +17,15 @@ struct BowlerData {
 };
 
 /// In the order of the game state's academy bowlers, which is that of its bowler records too.
-constexpr BowlerData kBowlers[kBowlerStyleCount] = {
-    {"DWAYNE SWIFT", "FAST  BOWLER"},        {"IAIN SWINGER-SMYTHE", "IN SWING BOWLER"},
-    {"MOHAMMAD OUTEEZ", "OUT SWING BOWLER"}, {"PIETER DE TRUNDLER", "MEDIUM PACE BOWLER"},
-    {"RAJIV GANGOOGLY", "LEG SPIN BOWLER"},  {"MAX TURNER", "OFF SPIN BOWLER"},
-};
+const BowlerData& getBowlerData(int bowler)
+{
+    static constexpr BowlerData kBowlers[kBowlerStyleCount] = {
+        {"DWAYNE SWIFT", "FAST  BOWLER"},        {"IAIN SWINGER-SMYTHE", "IN SWING BOWLER"},
+        {"MOHAMMAD OUTEEZ", "OUT SWING BOWLER"}, {"PIETER DE TRUNDLER", "MEDIUM PACE BOWLER"},
+        {"RAJIV GANGOOGLY", "LEG SPIN BOWLER"},  {"MAX TURNER", "OFF SPIN BOWLER"},
+    };
+    return kBowlers[bowler];
+}
 
 constexpr Colour kNameColour{178, 32, 23};
 constexpr Colour kChalkColour{166, 166, 166};
@@ -86,6 +90,11 @@ void AMBowlerSelectScreen::statsPadPressed()
 void AMBowlerSelectScreen::onEnter()
 {
     GameState::sharedGameState().isSkillTest = false;
+    addLayerAssets();
+}
+
+void AMBowlerSelectScreen::addLayerAssets()
+{
     addAcademyFrame(Resolution::IPhone_How_Button);
     for (int bowler = 0; bowler < kBowlerStyleCount; ++bowler)
         addBowlerPage(bowler);
@@ -96,8 +105,8 @@ void AMBowlerSelectScreen::addBowlerPage(int bowler)
 {
     const TilePtr board = addBoard(bowler, Resolution::ACADEMY_TILE, "Academy/iphone_academy_tile_pressed.png");
     addBowlerPicture(*board, bowler);
-    writeOnBoard(*board, kBowlers[bowler].name, 1, kNameColour, 0.62f);
-    writeOnBoard(*board, kBowlers[bowler].type, 0.65f, kBlack, 0.52f);
+    writeOnBoard(*board, getBowlerData(bowler).name, 1, kNameColour, 0.62f);
+    writeOnBoard(*board, getBowlerData(bowler).type, 0.65f, kBlack, 0.52f);
 
     const BowlerRecord& record = GameState::sharedGameState().bowlerStats[static_cast<size_t>(bowler)];
     board->parent()->addChild(makeStatsPad(record, [this] { statsPadPressed(); }));

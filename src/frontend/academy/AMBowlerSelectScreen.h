@@ -16,6 +16,7 @@ protected:
     void onEnter() override;
 
 private:
+    void addLayerAssets();
     void addBowlerPage(int bowler);
     void statsPadPressed();
 };

@@ -50,7 +50,7 @@ void AMModeSelectScreen::setNextLayer(int tag)
     rememberPage(tag + 1);
     menuStates().returnScreen = kScreenAMModeSelect;
     if (tag == kHowToPlay)
-        return howToPlayPressed();
+        return howToPlaySel();
 
     GameState::sharedGameState().isSkillTest = tag == kSkillTest;
     if (tag == kSkillTest)
@@ -64,7 +64,7 @@ void AMModeSelectScreen::goBack()
     goToScreen(menuStates().returnScreen == kScreenPlayMenu ? kScreenPlayMenu : kScreenModeSelection);
 }
 
-void AMModeSelectScreen::onEnter()
+void AMModeSelectScreen::addLayerAssets()
 {
     addHubFrame();
     addHubTiles();

@@ -12,11 +12,13 @@ public:
     void setNextLayer(int tag) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
     /// To the play menu if the coach there led straight here, otherwise to the mode selection.
     void goBack() override;
 
 private:
+    void howToPlaySel() { howToPlayPressed(); }
+    void addLayerAssets();
     void addHubFrame();
     void addHubTiles();
 };

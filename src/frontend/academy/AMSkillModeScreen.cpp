@@ -76,6 +76,11 @@ void AMSkillModeScreen::goToHowToPlay()
 void AMSkillModeScreen::onEnter()
 {
     ladder().loadLevelsData();
+    addLayerAssets();
+}
+
+void AMSkillModeScreen::addLayerAssets()
+{
     addAcademyFrame("Tobin_skill_prize.png");
 
     const int justPassed = takeLevelJustPassed();

@@ -19,6 +19,7 @@ protected:
     void autoScrollCompletes() override;
 
 private:
+    void addLayerAssets();
     /// Without its mark.
     TilePtr addLevelTile(int level);
     void addCompleted(Node& tile);

@@ -10,7 +10,7 @@ AcademyScreen::AcademyScreen(MenuScreenId self, int& page) : TileScreen(self, kS
 void AcademyScreen::addAcademyFrame(std::string_view howToPlayImage)
 {
     const Resolution& r = resolution();
-    addChild(makeBackground(kHallBackground), {.z = kZMenuBackground});
+    addChild(makeBackground("practice_background.jpg"), {.z = kZMenuBackground});
     addMenuTitle(*this, r.PlayMenu_Academy_Title_2)
         ->setPosition(r.at(r.GAME_MENU_TITLE_X_OFFSET, r.ACADEMY_MODE_LOGO_Y_RATIO));
     addBackButton(*this, [this] { backButtonPressed(); });

@@ -4,8 +4,6 @@
 
 namespace doraven {
 
-inline constexpr char kHallBackground[] = "practice_background.jpg";
-
 /// One of the academy's two lists, which show a single board at a time in the middle of the hall.
 class AcademyScreen : public TileScreen {
 protected:

@@ -1,6 +1,5 @@
 #include "frontend/academy/PracticeScreens.h"
 
-#include "frontend/academy/AcademyScreen.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -12,7 +11,6 @@ namespace doraven {
 namespace {
 
 constexpr Colour kGrey{204, 204, 204};
-constexpr Colour kLightsOut{90, 90, 90};
 
 struct Line {
     const char* text;
@@ -45,10 +43,9 @@ constexpr Line kHandQuestion[] = {
 };
 
 /// The lines stand close together, so their size follows the scale of the pictures.
-void addPage(Node& screen, std::span<const Line> lines)
+void addLines(Node& screen, std::span<const Line> lines)
 {
     const Resolution& r = resolution();
-    screen.addChild(makeBackground(kHallBackground))->setColour(kLightsOut);
     for (const Line& line : lines) {
         const LabelPtr label = makeLabel(line.text, r.FONT_SIZE_2 * r.ASSETS_SCALE_FACTOR * line.size);
         screen.addChild(label, {.at = r.at(line.place.x, line.place.y)})->setColour(line.colour);
@@ -76,7 +73,7 @@ MenuItemPtr makeBatButton(Hand hand, float x)
 
 void AcademyStatsHelp::onEnter()
 {
-    addPage(*this, kStatsHelp);
+    addLines(*this, kStatsHelp);
     registerWithTouchDispatcher({.kind = TouchRule::standard});
 }
 
@@ -87,7 +84,7 @@ void AcademyStatsHelp::keyBackClicked()
 
 void BatHandSelect::onEnter()
 {
-    addPage(*this, kHandQuestion);
+    addLines(*this, kHandQuestion);
     addChild(makeMenu({makeBatButton(Hand::right, 0.71979165f), makeBatButton(Hand::left, 0.28020832f)}));
     addBackButton(*this, [this] { keyBackClicked(); });
 }

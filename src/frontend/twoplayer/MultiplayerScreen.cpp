@@ -40,12 +40,9 @@ LabelPtr makeHeadline(std::string_view text)
 
 void MultiplayerScreen::onEnter()
 {
-    addMenuBackground(*this);
-    addMenuTitle(*this, Resolution::IPhone_2p_Title);
-    addBackButton(*this, [this] { backButtonPressed(); });
+    addLayerAssets();
     addAssetsForStateWaiting();
-    observe(notification::kGameplayStartMP,
-            [this] { performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kGamePlayStartSeconds); });
+    observe(notification::kGameplayStartMP, [this] { scheduleGamePlayInit(); });
 
     GameState::sharedGameState().oversPerInnings = kTwoPlayerOvers;
     MultiplayerHelper::sharedHelper().connectToDevice();
@@ -55,6 +52,18 @@ void MultiplayerScreen::setNextLayer(int /*tag*/)
 {
     if (m_secondsSearched > kSearchSeconds)
         goToScreen(kScreenMultiplayerTeamSelection);
+}
+
+void MultiplayerScreen::scheduleGamePlayInit()
+{
+    performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kGamePlayStartSeconds);
+}
+
+void MultiplayerScreen::addLayerAssets()
+{
+    addMenuBackground(*this);
+    addMenuTitle(*this, Resolution::IPhone_2p_Title);
+    addBackButton(*this, [this] { backButtonPressed(); });
 }
 
 void MultiplayerScreen::startView()
@@ -72,10 +81,15 @@ void MultiplayerScreen::addAssetsForStateWaiting()
     FlurryHelper::sharedHelper().logFlurryEvent("2P looking for opponent started");
     startView();
     m_view->addChild(makeHeadline("PLEASE WAIT"), {.at = r.at(0.5f, 0.15f), .anchor = anchor::kBottom});
-    m_view->addChild(makeSpinner(), {.at = r.centre()});
+    showActivityIndicator();
     showStatus();
     timers().schedule(
         kStatusTimer, [this](float) { updateStatus(); }, 1);
+}
+
+void MultiplayerScreen::showActivityIndicator()
+{
+    m_view->addChild(makeSpinner(), {.at = resolution().centre()});
 }
 
 void MultiplayerScreen::showStatus()

@@ -14,10 +14,13 @@ protected:
     void onEnter() override;
 
 private:
+    void scheduleGamePlayInit();
+    void addLayerAssets();
     void addAssetsForStateWaiting();
     void addAssetsForStateTryAgain();
     /// Replaces the view with one that has only the headline.
     void startView();
+    void showActivityIndicator();
     void showStatus();
     void updateStatus();
     void backButtonPressed();

@@ -7,6 +7,15 @@
 #include "layout/ScreenKit.h"
 
 namespace doraven {
+namespace {
+
+void moveToMultiplayerScreen()
+{
+    menuStates().returnScreen = kScreenMultiplayerTeamSelection;
+    goToScreen(kScreenMultiplayer);
+}
+
+} // namespace
 
 MultiplayerTeamSelectionMenu::MultiplayerTeamSelectionMenu()
     : TileScreen(kScreenMultiplayerTeamSelection, kScreenModeSelection, menuStates().teamPageWC)
@@ -15,12 +24,12 @@ MultiplayerTeamSelectionMenu::MultiplayerTeamSelectionMenu()
 
 void MultiplayerTeamSelectionMenu::setNextLayer(int team)
 {
+    playClick();
     GameState::sharedGameState().ownTeamName = kCountries[team];
-    menuStates().returnScreen = kScreenMultiplayerTeamSelection;
-    clickThroughTo(kScreenMultiplayer);
+    moveToMultiplayerScreen();
 }
 
-void MultiplayerTeamSelectionMenu::onEnter()
+void MultiplayerTeamSelectionMenu::addLayerAssets()
 {
     addMenuFrame(Resolution::IPhone_2p_Title);
     for (int team = 0; team < std::ssize(kCountries); ++team)

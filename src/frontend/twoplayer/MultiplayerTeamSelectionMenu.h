@@ -13,7 +13,10 @@ public:
     void setNextLayer(int team) override;
 
 protected:
-    void onEnter() override;
+    void onEnter() override { addLayerAssets(); }
+
+private:
+    void addLayerAssets();
 };
 
 } // namespace doraven

@@ -10,7 +10,7 @@
 namespace doraven {
 namespace {
 
-constexpr int kContinueZ = 20;
+constexpr int kZContinue = 20;
 constexpr float kResultSeconds = 2;
 
 /// As fractions of the graph's picture: the foot of the first bar, and the size of a bar for one run.
@@ -35,12 +35,18 @@ SpritePtr makeBar(const Rect& graph, int ball, int result)
 
 } // namespace
 
-AcademyBoard::AcademyBoard()
+void AcademyBoard::setBatsmanBowlingCard()
+{
+    continuebutton();
+    board();
+}
+
+void AcademyBoard::continuebutton()
 {
     const Resolution& r = resolution();
     const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
     button->setPosition(r.AM_SCORECARD_CONTINUE_IMAGE);
-    addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR, .z = kContinueZ});
+    addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR, .z = kZContinue});
 }
 
 void AcademyBoard::continueMatch()
@@ -49,26 +55,32 @@ void AcademyBoard::continueMatch()
     GameState::sharedGameState().currentGamePlay->removeScoreCard();
 }
 
-AMScoreBoard::AMScoreBoard()
+void AMScoreBoard::onEnter()
+{
+    setBatsmanBowlingCard();
+    registerWithTouchDispatcher({.kind = TouchRule::standard});
+}
+
+void AMScoreBoard::board()
 {
     const Resolution& r = resolution();
     const SpritePtr graph =
         addChild(create<Sprite>(r.MANHATTAN_GRAPH_ASSET), {.at = r.centre(), .scale = r.MANHATTAN_SCALE});
     for (int ball = 0; const int result : GameState::sharedGameState().overStats)
         addChild(makeBar(graph->boundingBox(), ball++, result));
-    registerWithTouchDispatcher({.kind = TouchRule::standard});
-}
-
-SMScoreBoard::SMScoreBoard()
-{
-    const bool passed = SMManager::sharedManager().levelPassed;
-    addChild(create<Sprite>(passed ? Resolution::SUCCESS_ASSET : Resolution::FAILED_ASSET),
-             {.at = windowSize().centre()});
 }
 
 void SMScoreBoard::onEnter()
 {
+    setBatsmanBowlingCard();
     performSelectorAfterDelay(continueMatch, kResultSeconds);
+}
+
+void SMScoreBoard::board()
+{
+    const bool passed = SMManager::sharedManager().levelPassed;
+    addChild(create<Sprite>(passed ? Resolution::SUCCESS_ASSET : Resolution::FAILED_ASSET),
+             {.at = windowSize().centre()});
 }
 
 } // namespace doraven

@@ -7,27 +7,32 @@ namespace doraven {
 /// What the academy shows in place of a score card. The match takes it down when it asks to be closed.
 class AcademyBoard : public Layer {
 protected:
-    AcademyBoard();
-
+    /// Builds the board and its button.
+    void setBatsmanBowlingCard();
     static void continueMatch();
+
+private:
+    void continuebutton();
+    virtual void board() = 0;
 };
 
 /// The practice so far as a graph with a bar for each ball. A touch anywhere closes it.
 class AMScoreBoard : public AcademyBoard {
-public:
-    AMScoreBoard();
-
 protected:
+    void onEnter() override;
     void ccTouchesEnded(const Touch& /*touch*/) override { continueMatch(); }
+
+private:
+    void board() override;
 };
 
 /// The result of a skill test, which closes by itself.
 class SMScoreBoard : public AcademyBoard {
-public:
-    SMScoreBoard();
-
 protected:
     void onEnter() override;
+
+private:
+    void board() override;
 };
 
 } // namespace doraven

@@ -64,9 +64,19 @@ void AcademyMode::startSkillTest(int level)
 void AcademyMode::setupInGamePauseButton()
 {
     GamePlay::setupInGamePauseButton();
-    m_meter = addChild(create<TimingMeter>(!m_game.isSkillTest || m_ladder.levelPraco), {.z = kZTimingMeter});
+    setupPracoSprite();
     updateMeterPanel();
-    observe(notification::kHidePracoSprite, [this] { m_meter->setVisible(false); });
+}
+
+void AcademyMode::setupPracoSprite()
+{
+    m_meter = addChild(create<TimingMeter>(!m_game.isSkillTest || m_ladder.levelPraco), {.z = kZTimingMeter});
+    observe(notification::kHidePracoSprite, [this] { hidePracoSprite(); });
+}
+
+void AcademyMode::hidePracoSprite()
+{
+    m_meter->setVisible(false);
 }
 
 void AcademyMode::updateMeterPanel()
@@ -149,10 +159,15 @@ void AcademyMode::displayScoreBoard()
     showBoard(create<AMScoreBoard>());
 }
 
+void AcademyMode::displaySMScoreBoard()
+{
+    showBoard(create<SMScoreBoard>());
+}
+
 void AcademyMode::displayMatchEndScreen()
 {
     if (m_game.isSkillTest)
-        showBoard(create<SMScoreBoard>());
+        displaySMScoreBoard();
     else
         displayScoreBoard();
 }

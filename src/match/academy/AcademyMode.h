@@ -44,10 +44,13 @@ protected:
     void changeBowlerColor() override {}
 
 private:
+    void setupPracoSprite();
+    void hidePracoSprite();
     /// Gives the left panel the picture for the meter's state.
     void updateMeterPanel();
     void pracoButtonPressed();
     void updateSkillLevelStatus();
+    void displaySMScoreBoard();
     void showBoard(NodePtr board);
     void leaveAcademy();
     /// Leads to the skill test's splash after a test of this level, until its closing picture has been seen.

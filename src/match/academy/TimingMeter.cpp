@@ -13,7 +13,7 @@ constexpr std::array<float, 9> kMarkerOffsets{-64, -50, -32, -14, 0, 14, 32, 50,
 
 } // namespace
 
-TimingMeter::TimingMeter(bool on)
+TimingMeter::TimingMeter(bool on) : academyMeterOn(on)
 {
     setPosition(resolution().ACADMEY_PRACO_MIDDLE);
     m_dial = addChild(create<Sprite>("timing_meter_dial.png"));
@@ -24,6 +24,7 @@ TimingMeter::TimingMeter(bool on)
 
 void TimingMeter::setOn(bool on)
 {
+    academyMeterOn = on;
     m_dial->setVisible(on);
     showMarker();
 }

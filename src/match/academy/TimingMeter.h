@@ -13,7 +13,7 @@ public:
     /// The marker is hidden until it is first moved, or the meter is switched.
     explicit TimingMeter(bool on);
 
-    bool isOn() const { return m_dial->isVisible(); }
+    bool isOn() const { return academyMeterOn; }
     void setOn(bool on);
 
     /// Moves the marker to the zone of a window as `timingWindow` counts them, unseen if the meter is off.
@@ -22,6 +22,7 @@ public:
     void showMarker();
 
 private:
+    bool academyMeterOn;
     SpritePtr m_dial;
     SpritePtr pracoSprite;
 };

@@ -59,8 +59,7 @@ void GamePlay::ccTouchesBegan(const Touch& touch)
 
     m_game.shotDirection = sideForHand(area, m_game.batHand);
     m_game.shotTiming = area == ShotSide::none ? 0 : m_delivery.timingClock;
-    m_game.shotVariant = static_cast<int>(nextArc4random() % kShotVariants);
-    playStroke(m_game.shotDirection, m_game.shotTiming, m_game.shotVariant);
+    playStroke(m_game.shotDirection, m_game.shotTiming, static_cast<int>(nextArc4random() % kShotVariants));
 }
 
 void GamePlay::playStroke(ShotSide side, float timing, int variant)
@@ -90,6 +89,7 @@ void GamePlay::playTimedStroke(const BattingAction& action, int variant)
     if (m_delivery.lastBallRuns == 0)
         return ballMiss();
 
+    m_game.shotVariant = variant;
     const std::string name = shotName(action.batAnimation, m_delivery.lastBallRuns, variant);
     logInfo("BAT ANIMATION NAME : %s", name.c_str());
     if (const BallPath* shot = setShotData(name)) {

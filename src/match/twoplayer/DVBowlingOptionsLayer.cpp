@@ -19,6 +19,12 @@ constexpr float kHintFontSize = 16.0f / 480;
 constexpr std::array<const char*, kBowlerStyleCount + 1> kStyleLabels{
     "'FAST'", "'FAST IN SWING'", "'FAST OUT SWING'", "'MEDIUM'", "'OFF SPIN'", "'LEG SPIN'", "'LEG SPIN'"};
 
+/// Row by row from the top left.
+Point placeButton(size_t index)
+{
+    return resolution().at(kColumns[index % kColumns.size()], kRows[index / kColumns.size()]);
+}
+
 } // namespace
 
 DVBowlingOptionsLayer::DVBowlingOptionsLayer(BowlerType style, Hand batHand, Choice choose, MenuItem::Callback quit)
@@ -42,12 +48,9 @@ void DVBowlingOptionsLayer::addHint()
 
 void DVBowlingOptionsLayer::addBowlingOptions()
 {
-    const DeliveryTable& codes = deliveryTable(deliveryTableFor(m_style, m_batHand));
     std::vector<MenuItemPtr> options;
-    for (const float y : kRows) {
-        for (const float x : kColumns)
-            options.push_back(makeOption(codes[options.size()], resolution().at(x, y)));
-    }
+    for (const int code : deliveryTable(deliveryTableFor(m_style, m_batHand)))
+        options.push_back(makeOption(code, placeButton(options.size())));
     addButtons(std::move(options));
 }
 

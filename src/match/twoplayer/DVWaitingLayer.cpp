@@ -11,15 +11,15 @@ constexpr float kPausedFontSize = 20.0f / 480;
 
 } // namespace
 
-DVWaitingLayer::DVWaitingLayer(WaitingLayerKind kind, MenuItem::Callback quit)
-    : QuittableLayer(std::move(quit)), m_kind(kind)
+DVWaitingLayer::DVWaitingLayer(WaitingLayerKind reason, MenuItem::Callback quit)
+    : QuittableLayer(std::move(quit)), kind(reason)
 {
 }
 
 void DVWaitingLayer::onEnter()
 {
     const Resolution& r = resolution();
-    switch (m_kind) {
+    switch (kind) {
     case kWaitingForBowler:
         addChild(makeShadowedLabel("BOWLER IS CHOOSING A DELIVERY", r.FONT_SIZE_2), {.at = r.centre()});
         addChild(makeShadowedLabel("PLEASE WAIT...", r.FONT_SIZE_2), {.at = r.at(0.5f, 0.4f)});

@@ -15,15 +15,12 @@ enum WaitingLayerKind : uint8_t {
 /// Tells the player of a two-player match what he is waiting for. Only the other player's pause offers to quit.
 class DVWaitingLayer : public QuittableLayer {
 public:
-    DVWaitingLayer(WaitingLayerKind kind, MenuItem::Callback quit);
+    DVWaitingLayer(WaitingLayerKind reason, MenuItem::Callback quit);
 
-    WaitingLayerKind kind() const { return m_kind; }
+    const WaitingLayerKind kind;
 
 protected:
     void onEnter() override;
-
-private:
-    WaitingLayerKind m_kind;
 };
 
 } // namespace doraven

@@ -18,6 +18,8 @@ constexpr char kSeparator = ',';
 
 /// The least that six decimals tell from 0.
 constexpr float kEarliestTiming = 0.000001f;
+/// The timing clock is rounded, so just after the ball has reached the bat it may still read `kBallAtBat`.
+constexpr float kEarliestLateTiming = kBallAtBat + 0.01f;
 
 struct TypeName {
     MultiplayerMessageType type;
@@ -76,7 +78,7 @@ MultiplayerMessageType getMessageType(std::string_view name)
     return entry != std::end(kTypeNames) ? entry->type : kUnknownMessage;
 }
 
-std::string formatMessage(const Message& message)
+std::string getFormattedJson(const Message& message)
 {
     std::string line = toCompactJson(Value::dictionary({{kTypeKey, nameOf(message.type)}, {kValueKey, message.value}}));
     line.pop_back();
@@ -119,9 +121,10 @@ std::optional<BatCode> parseBatCode(std::string_view value)
     return BatCode{shotSideFromName(parts[0]), *timing, *variant};
 }
 
-float timingAsSent(float timing)
+float timingAsSent(float timing, bool ballGoneBy)
 {
-    return std::max(parseTiming(formatTiming(timing)).value_or(0), kEarliestTiming);
+    const float earliest = ballGoneBy ? kEarliestLateTiming : kEarliestTiming;
+    return parseTiming(formatTiming(std::max(timing, earliest))).value_or(earliest);
 }
 
 } // namespace doraven

@@ -39,7 +39,7 @@ struct Message {
 MultiplayerMessageType getMessageType(std::string_view name);
 
 /// One line without its line feed, such as {"msg":"gameStart","val":"1"}.
-std::string formatMessage(const Message& message);
+std::string getFormattedJson(const Message& message);
 /// Nothing unless the text is a JSON object that names a type. A missing value is an empty one.
 std::optional<Message> parseMessage(std::string_view text);
 
@@ -61,8 +61,9 @@ std::string formatBatCode(const BatCode& code);
 /// Nothing unless there are three parts, the timing is a finite number and the variant is 0, 1 or 2.
 std::optional<BatCode> parseBatCode(std::string_view value);
 
-/// The timing nearest to a tap's that its message carries unchanged and that does not read as "no tap". The batting
-/// device plays the stroke with this, so that both devices judge the same number.
-float timingAsSent(float timing);
+/// The timing nearest to a tap's that its message carries unchanged, that does not read as "no tap", and that reads as
+/// too late if the ball had gone by. The batting device plays the stroke with this, so that both devices judge the
+/// same number.
+float timingAsSent(float timing, bool ballGoneBy);
 
 } // namespace doraven

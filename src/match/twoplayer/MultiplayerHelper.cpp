@@ -27,6 +27,13 @@ GameState& game()
     return GameState::sharedGameState();
 }
 
+void callLink(const ActivityMethod& method, std::initializer_list<std::string> arguments = {})
+{
+    Activity* activity = currentActivity();
+    if (!activity || !activity->call(method, {arguments.begin(), arguments.size()}).has_value())
+        logInfo("failed to find %s method", method.name);
+}
+
 void returnToTeamChoice()
 {
     menuStates().currentScreen = kScreenMultiplayerTeamSelection;
@@ -36,20 +43,20 @@ void returnToTeamChoice()
 
 } // namespace
 
-void MultiplayerHelper_android::connectDevice()
+void MultiplayerHelper_android::connectToDevice()
 {
-    callActivity(method::kConnectDevice);
+    callLink(method::kConnectDevice);
 }
 
 void MultiplayerHelper_android::sendMessage(const std::string& text)
 {
     logInfo("MultiplayerHelper_android::sendMessage (%s)", text.c_str());
-    callActivity(method::kSendMessage, {text});
+    callLink(method::kSendMessage, {text});
 }
 
 void MultiplayerHelper_android::disconnectBT()
 {
-    callActivity(method::kDisconnectBT);
+    callLink(method::kDisconnectBT);
 }
 
 void MultiplayerHelper::connectToDevice()
@@ -58,13 +65,19 @@ void MultiplayerHelper::connectToDevice()
     m_open = true;
     game().peerServerClient = gameNetwork::server;
     game().mpMatchFinished = false;
-    connectDevice();
+    MultiplayerHelper_android::connectToDevice();
 }
 
-void MultiplayerHelper::send(const Message& message) const
+void MultiplayerHelper::sendMessage(const std::string& text) const
 {
     if (m_open)
-        sendMessage(formatMessage(message));
+        MultiplayerHelper_android::sendMessage(text);
+}
+
+void MultiplayerHelper::sendBatCode() const
+{
+    logInfo("send bat code");
+    NetHelper::initBatCode({game().shotDirection, std::exchange(game().shotTiming, 0.0f), game().shotVariant});
 }
 
 void MultiplayerHelper::connectedToPeer(std::string_view peerType)
@@ -81,21 +94,33 @@ void MultiplayerHelper::connectedToPeer(std::string_view peerType)
     if (game().peerServerClient == gameNetwork::client)
         return logInfo("----DEVICE IS CLIENT----");
     logInfo("----DEVICE IS SERVER. CALL GAME LOOP----");
-    tickShortly(kOpeningTimer);
+    scheduleMultiplayerLoop(kOpeningTimer);
 }
 
-void MultiplayerHelper::tickShortly(std::string_view timer)
+void MultiplayerHelper::scheduleMultiplayerLoop(std::string_view timer)
 {
     Scheduler::sharedScheduler().scheduleOnce(
         timer, [this] { gameLoopMultiplayer(); }, kTickSeconds);
 }
 
+void MultiplayerHelper::unscheduleLoop()
+{
+    Scheduler::sharedScheduler().unschedule(kOpeningTimer);
+    Scheduler::sharedScheduler().unschedule(kAnswerTimer);
+}
+
 void MultiplayerHelper::gameLoopMultiplayer()
 {
-    if (!std::exchange(m_gameStartSent, true))
-        send({kGameStart});
-    else if (!std::exchange(m_teamSent, true))
-        send({kTeamSelected, formatTeam(game().ownTeamName)});
+    if (std::exchange(m_gameStartSent, true))
+        return sendTeamSelectedName();
+    logInfo(" MultiplayerHelper::gameLoopMultiplayer() calling initGameStart()");
+    NetHelper::initGameStart();
+}
+
+void MultiplayerHelper::sendTeamSelectedName()
+{
+    if (!std::exchange(m_teamSent, true))
+        NetHelper::initTeamSelectedCode(game().ownTeamName);
 }
 
 void MultiplayerHelper::messageReceived(const std::string& text)
@@ -110,7 +135,7 @@ bool MultiplayerHelper::act(const Message& message)
     switch (message.type) {
     case kGameStart:
         if (m_open)
-            tickShortly(kAnswerTimer);
+            scheduleMultiplayerLoop(kAnswerTimer);
         return true;
     case kTeamSelected:
         return startMatchAgainst(parseTeam(message.value));
@@ -139,6 +164,7 @@ bool MultiplayerHelper::startMatchAgainst(const std::string& team)
                        .bowlingTeam = batsFirst ? team : own,
                        .overs = state.oversPerInnings}))
         return false;
+    logInfo("extracted team name is : %s", team.c_str());
     state.opponentTeamName = team;
     state.isBatting = batsFirst;
     state.isBowling = !batsFirst;
@@ -156,7 +182,7 @@ void MultiplayerHelper::peerDisconnected()
 {
     const std::shared_ptr<TwoPlayerMatch> match = m_match.lock();
     if (m_open && match && match->mayHoldLastBall())
-        close();
+        disconnectedWithPeer();
     else
         forceDisconnectSession();
 }
@@ -165,7 +191,7 @@ void MultiplayerHelper::forceDisconnectSession()
 {
     if (!m_open)
         return;
-    close();
+    disconnectedWithPeer();
     if (!game().mpMatchFinished)
         abandonMatch();
 }
@@ -181,7 +207,7 @@ void MultiplayerHelper::abandonMatch()
 
 void MultiplayerHelper::disconnectAndTryAgain()
 {
-    close();
+    disconnectedWithPeer();
 }
 
 void MultiplayerHelper::disconnectFromAllPeers()
@@ -189,14 +215,13 @@ void MultiplayerHelper::disconnectFromAllPeers()
     logInfo("Disconnect from all peers called android");
     game().ownTeamName.clear();
     game().opponentTeamName.clear();
-    close();
+    disconnectedWithPeer();
     returnToTeamChoice();
 }
 
-void MultiplayerHelper::close()
+void MultiplayerHelper::disconnectedWithPeer()
 {
-    Scheduler::sharedScheduler().unschedule(kOpeningTimer);
-    Scheduler::sharedScheduler().unschedule(kAnswerTimer);
+    unscheduleLoop();
     if (std::exchange(m_open, false))
         disconnectBT();
 }

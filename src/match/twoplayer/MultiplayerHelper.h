@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/Shared.h"
-#include "match/twoplayer/Message.h"
+#include "match/twoplayer/NetHelper.h"
 
 #include <memory>
 #include <string>
@@ -13,7 +13,7 @@ class TwoPlayerMatch;
 /// The link to a second device, as the Android activity offers it. It carries texts whole and in order.
 class MultiplayerHelper_android {
 protected:
-    static void connectDevice();
+    static void connectToDevice();
     static void sendMessage(const std::string& text);
     static void disconnectBT();
 };
@@ -34,7 +34,16 @@ public:
     bool hasMatch() const { return !m_match.expired(); }
 
     /// Does nothing once the link has ended.
-    void send(const Message& message) const;
+    void sendMessage(const std::string& text) const;
+
+    /// Sends the game state's record of the last tap, and clears its timing for a ball that gets none.
+    void sendBatCode() const;
+    void sendScoreCard() const { NetHelper::initScoreCardView(); }
+    void sendRemoveScoreCard() const { NetHelper::initGameResumed(); }
+    void sendPauseMenu() const { NetHelper::initPauseMenu(); }
+    void sendResumeFromPauseMenu() const { NetHelper::initResumePauseMenu(); }
+    void sendSecondInnings() const { NetHelper::initSecondInnings(); }
+    void sendDisconnectSession() const { NetHelper::initDisconnect(); }
 
     /// Ends the link and stays on the screen.
     void disconnectAndTryAgain();
@@ -51,14 +60,18 @@ public:
 private:
     /// Sends the next message of the opening exchange, if one is left.
     void gameLoopMultiplayer();
-    void tickShortly(std::string_view timer);
+    void sendTeamSelectedName();
+    /// One more step of the opening exchange, a moment from now.
+    void scheduleMultiplayerLoop(std::string_view timer);
+    void unscheduleLoop();
 
     /// Each answers whether the message fitted.
     bool act(const Message& message);
     bool startMatchAgainst(const std::string& team);
 
     void forceDisconnectSession();
-    void close();
+    /// Ends the link on this side.
+    void disconnectedWithPeer();
 
     bool m_open = false;
     bool m_gameStartSent = false;

@@ -50,17 +50,22 @@ bool TwoPlayerMatch::receive(const Message& message)
     case kBatCode:
         return receiveShot(message.value);
     case kScoreCardBannerView:
-        m_peer.showingScoreCard = true;
+        logInfo("kScoreCardBannerView received. peer is still showing scorecard, be patient.");
+        peerShowingScoreCard = true;
         break;
     case kGameResumed:
         peerClosedScoreCard();
         break;
     case kPauseMenu:
+        logInfo("Peer paused the game");
+        m_peerPaused = true;
+        break;
     case kResumePause:
-        m_peer.paused = message.type == kPauseMenu;
+        logInfo("Peer resumed the game from pause menu");
+        m_peerPaused = false;
         break;
     case kSecondInnings:
-        m_peer.secondInningsStarted = true;
+        secondInningsReceived = true;
         break;
     default:
         break;
@@ -72,50 +77,52 @@ bool TwoPlayerMatch::receiveDelivery(std::string_view value)
 {
     const DeliveryCode code = std::to_string(leadingInt(value));
     const bool known = m_game.battingActions.contains(code) && m_game.ballAnimations.contains(code);
-    if (!known || !m_game.isBatting || m_peer.delivery || m_inningsChangePending)
+    if (!known || !m_game.isBatting || m_received.delivery || inningsChangePending)
         return false;
-    m_peer.delivery = code;
+    logInfo("current bowl %s", code.c_str());
+    m_received.delivery = code;
     return true;
 }
 
 bool TwoPlayerMatch::receiveShot(std::string_view value)
 {
-    if (m_exchange != kMPSBowlCodeSent || m_peer.shot)
+    if (kMPState != kMPSBowlCodeSent || m_received.shot)
         return false;
-    m_peer.shot = parseBatCode(value);
-    return m_peer.shot.has_value();
+    m_received.shot = parseBatCode(value);
+    return m_received.shot.has_value();
 }
 
 void TwoPlayerMatch::peerClosedScoreCard()
 {
-    m_peer.showingScoreCard = false;
-    m_peer.closedCardAfterShot = m_peer.shot.has_value();
+    logInfo("kGameResumed, peer removed Score Card");
+    peerShowingScoreCard = false;
+    m_received.cardClosedAfterShot = m_received.shot.has_value();
     if (showsSharedScoreCard())
-        m_link.send({kScoreCardBannerView});
+        m_link.sendScoreCard();
 }
 
 bool TwoPlayerMatch::mayHoldLastBall() const
 {
-    return m_game.inningsNumber == 2 && m_peer.closedCardAfterShot;
+    return m_game.inningsNumber == 2 && m_received.cardClosedAfterShot;
 }
 
 void TwoPlayerMatch::gameLoop()
 {
-    if (m_exchange == kMPSNewInnings && m_game.isBowling && !m_peer.secondInningsStarted)
+    if (kMPState == kMPSNewInnings && m_game.isBowling && !secondInningsReceived)
         return;
     if (takeStateChange()) {
         if (state() == GamePlayState::scoreBoardS)
             return displayScoreBoard();
         if (state() == GamePlayState::newOverS)
             startNewOver();
-        awaitDelivery();
+        resetMultiplayerDataAfterBall();
     }
     multiplayerGameLoop();
 }
 
-void TwoPlayerMatch::awaitDelivery()
+void TwoPlayerMatch::resetMultiplayerDataAfterBall()
 {
-    m_exchange = kMPSPlaying;
+    kMPState = kMPSPlaying;
     enterState(m_game.isBatting ? GamePlayState::playBallS : GamePlayState::waitShotS);
     if (m_game.isBowling)
         showBallSelectionScreen();
@@ -123,10 +130,10 @@ void TwoPlayerMatch::awaitDelivery()
 
 void TwoPlayerMatch::multiplayerGameLoop()
 {
-    if (m_exchange == kMPSPlaying && m_peer.delivery) {
-        m_game.currentBowl = *m_peer.delivery;
+    if (kMPState == kMPSPlaying && m_received.delivery) {
+        m_game.currentBowl = *m_received.delivery;
         bowlMultiplayer(GamePlayState::playBallS);
-    } else if (m_exchange == kMPSBowlCodeSent && m_peer.shot) {
+    } else if (kMPState == kMPSBowlCodeSent && m_received.shot) {
         std::exchange(m_picker, nullptr)->removeFromParent();
         bowlMultiplayer(GamePlayState::replayShotS);
     }
@@ -135,16 +142,14 @@ void TwoPlayerMatch::multiplayerGameLoop()
 void TwoPlayerMatch::sendDelivery(int code)
 {
     m_game.currentBowl = std::to_string(code);
-    m_exchange = kMPSBowlCodeSent;
-    m_link.send({kBowlCode, m_game.currentBowl});
+    kMPState = kMPSBowlCodeSent;
+    NetHelper::initBowlCode(code);
 }
 
 void TwoPlayerMatch::bowlMultiplayer(GamePlayState state)
 {
-    m_exchange = kMPSBallSelected;
+    kMPState = kMPSBallSelected;
     enterState(state);
-    m_game.shotDirection = ShotSide::none;
-    m_game.shotTiming = 0;
     playBowlerAnimation();
 }
 
@@ -152,34 +157,38 @@ void TwoPlayerMatch::ccTouchesBegan(const Touch& touch)
 {
     if (isPaused() || m_delivery.tapped)
         return;
-    m_delivery.timingClock = timingAsSent(m_delivery.timingClock);
+    m_delivery.timingClock = timingAsSent(m_delivery.timingClock, m_delivery.ballMissed);
     GamePlay::ccTouchesBegan(touch);
 }
 
 void TwoPlayerMatch::ballStart(float frames)
 {
-    if (m_peer.shot && m_peer.shot->timing > 0)
-        multiplayerEngine(frames);
+    if (m_received.shot && m_received.shot->timing > 0)
+        ballStartMultiplayer(frames);
     GamePlay::ballStart(frames);
 }
 
 /// The two devices' frames do not fall alike. What must be the same on both is whether the stroke came before the
 /// ball reached the bat or after it.
-void TwoPlayerMatch::multiplayerEngine(float frames)
+void TwoPlayerMatch::ballStartMultiplayer(float frames)
 {
-    const BatCode& shot = *m_peer.shot;
-    const bool due = m_delivery.deliveryClock + frames >= static_cast<float>(m_game.timingStartFrame) + shot.timing;
-    if (due && (shot.timing < kBallAtBat || m_delivery.ballMissed))
-        playStroke(shot.direction, shot.timing, shot.variant);
+    const float timing = m_received.shot->timing;
+    const bool due = m_delivery.deliveryClock + frames >= static_cast<float>(m_game.timingStartFrame) + timing;
+    if (due && (isInTime(timing) || m_delivery.ballMissed))
+        multiplayerEngine();
+}
+
+void TwoPlayerMatch::multiplayerEngine()
+{
+    const BatCode& shot = *m_received.shot;
+    playStroke(shot.direction, shot.timing, shot.variant);
 }
 
 void TwoPlayerMatch::updateOverStats()
 {
-    m_peer.delivery.reset();
-    m_peer.shot.reset();
-    m_peer.closedCardAfterShot = false;
+    m_received = {};
     if (m_game.isBatting)
-        m_link.send({kBatCode, formatBatCode({m_game.shotDirection, m_game.shotTiming, m_game.shotVariant})});
+        m_link.sendBatCode();
 }
 
 void TwoPlayerMatch::MatchEnds()
@@ -188,8 +197,8 @@ void TwoPlayerMatch::MatchEnds()
         checkMultiplayerMatchEnd();
     } else if (manager.isInningsComplete()) {
         m_game.targetScore = manager.runs;
-        m_inningsChangePending = true;
-        m_peer.secondInningsStarted = false;
+        inningsChangePending = true;
+        secondInningsReceived = false;
     }
     if (!m_link.isOpen() && !m_game.matchOver && !leaving)
         m_link.abandonMatch();
@@ -204,9 +213,10 @@ void TwoPlayerMatch::checkMultiplayerMatchEnd()
                                         .ballsLeft = manager.oversLimit * kBallsPerOver - manager.ballsBowled()});
     if (verdict.result == ChaseResult::undecided)
         return;
-    if (verdict.byMercy)
+    mpResult = m_game.isBatting ? verdict.result : mirrored(verdict.result);
+    mpMercyWin = verdict.byMercy;
+    if (mpMercyWin)
         logInfo("MERCY WIN");
-    m_verdict = m_game.isBatting ? verdict : mirrored(verdict);
     m_game.matchOver = true;
     m_game.mpMatchFinished = true;
     FlurryHelper::sharedHelper().logFlurryEvent("2P unique games completed");
@@ -214,8 +224,8 @@ void TwoPlayerMatch::checkMultiplayerMatchEnd()
 
 void TwoPlayerMatch::resetAfterInnings()
 {
-    m_inningsChangePending = false;
-    m_exchange = kMPSNewInnings;
+    inningsChangePending = false;
+    kMPState = kMPSNewInnings;
     setState(GamePlayState::newOverS);
     clearGameplayScene();
 
@@ -232,8 +242,10 @@ void TwoPlayerMatch::startSecondInnings()
         return;
     removeBlurredBg();
     setupGameplayScene();
-    if (m_game.isBatting)
-        m_link.send({kSecondInnings});
+    if (m_game.isBatting) {
+        logInfo("Sending Second innings to Peer");
+        m_link.sendSecondInnings();
+    }
 }
 
 } // namespace doraven

@@ -15,14 +15,14 @@ class MultiplayerHelper;
 /// How far this device has come with the exchange of a ball. Only the match itself moves it on.
 enum MultiplayerState : uint8_t {
     kMPSStart,
+    /// From the run-up until the next delivery is due, which takes in any score card.
+    kMPSBallSelected,
     /// The next delivery is being chosen.
     kMPSPlaying,
     /// The bowling device has sent its choice, and waits for the shot.
     kMPSBowlCodeSent,
-    /// From the run-up until the next delivery is due, which takes in any score card.
-    kMPSBallSelected,
     /// From the first innings' last card until both devices are ready for the second.
-    kMPSNewInnings,
+    kMPSNewInnings = 9,
 };
 
 /// One device's half of a match between two. The bowling player sends a delivery, the batting player plays it and
@@ -64,15 +64,11 @@ protected:
     void displayMatchEndScreen() override;
 
 private:
-    /// What the other device has said, and this one still has to heed.
-    struct Peer {
-        bool paused = false;
-        bool showingScoreCard = false;
-        bool secondInningsStarted = false;
-        /// These two are kept until their ball has been counted here.
+    /// What the other device has said about the present ball. It is kept until that ball has been counted here.
+    struct Received {
         std::optional<DeliveryCode> delivery;
         std::optional<BatCode> shot;
-        bool closedCardAfterShot = false;
+        bool cardClosedAfterShot = false;
     };
 
     /// TwoPlayerMatch.cpp
@@ -80,10 +76,11 @@ private:
     bool receiveShot(std::string_view value);
     void peerClosedScoreCard();
     void multiplayerGameLoop();
-    void awaitDelivery();
+    void resetMultiplayerDataAfterBall();
     void sendDelivery(int code);
     void bowlMultiplayer(GamePlayState state);
-    void multiplayerEngine(float frames);
+    void ballStartMultiplayer(float frames);
+    void multiplayerEngine();
     void checkMultiplayerMatchEnd();
     void resetAfterInnings();
     void startSecondInnings();
@@ -91,20 +88,31 @@ private:
     /// TwoPlayerMatchOverlays.cpp
     void updateOverlays();
     bool isHeldByPeer() const;
-    std::optional<WaitingLayerKind> reasonToWait() const;
-    void showWaitingLayer(std::optional<WaitingLayerKind> kind);
+    /// Shows the most pressing reason to wait, if there is any.
+    void showWaitingLayers();
+    void hideWaitingLayers();
+    void showWaitingLayer(WaitingLayerKind kind);
+    void showWaitingPauseMenuScreen() { showWaitingLayer(kOpponentPaused); }
+    void showInningsEndScreen() { showWaitingLayer(kInningsEnd); }
+    void showWaitingUmpireScreen() { showWaitingLayer(kWaitingForUmpire); }
+    void showWaitingForBowlerScreen() { showWaitingLayer(kWaitingForBowler); }
     void showBallSelectionScreen();
     /// Not one that the player has opened from the pause menu, which the other device is not told of.
     bool showsSharedScoreCard() const { return scoreCard && !m_pauseMenu; }
     void quitFromOverlay();
 
     MultiplayerHelper& m_link;
-    Peer m_peer;
-    MultiplayerState m_exchange = kMPSStart;
-    bool m_inningsChangePending = false;
+    MultiplayerState kMPState = kMPSStart;
+    bool inningsChangePending = false;
     bool m_abandoned = false;
     /// As this device's player sees it.
-    Verdict m_verdict;
+    ChaseResult mpResult = ChaseResult::undecided;
+    bool mpMercyWin = false;
+
+    Received m_received;
+    bool m_peerPaused = false;
+    bool peerShowingScoreCard = false;
+    bool secondInningsReceived = false;
 
     /// Each is null unless it is up. The picker stays, seen or not, until its ball is replayed.
     std::shared_ptr<DVBowlingOptionsLayer> m_picker;

@@ -24,17 +24,19 @@ void TwoPlayerMatch::updateOverlays()
     else if (!still && isPaused())
         resumeAllSelectors();
 
-    const std::optional<WaitingLayerKind> reason = reasonToWait();
-    showWaitingLayer(reason);
-    const bool choosing = m_picker && !reason && !m_pauseMenu;
+    if (m_pauseMenu)
+        hideWaitingLayers();
+    else
+        showWaitingLayers();
+    const bool choosing = m_picker && !m_waitingLayer && !m_pauseMenu;
     if (m_picker)
         m_picker->setVisible(choosing);
     if (scoreCard)
-        scoreCard->setVisible(!reason);
+        scoreCard->setVisible(!m_waitingLayer);
 
-    const bool needsRoom = still || choosing || scoreCard || reason == kInningsEnd;
+    const bool needsRoom = still || choosing || scoreCard || kMPState == kMPSNewInnings;
     setHudVisible(!needsRoom);
-    if (needsRoom || reason || m_endScreen)
+    if (needsRoom || m_waitingLayer || m_endScreen)
         addBlurredBg();
     else
         removeBlurredBg();
@@ -43,30 +45,35 @@ void TwoPlayerMatch::updateOverlays()
 /// Neither the break between the innings nor the result has anything in it that a pause would have to hold back.
 bool TwoPlayerMatch::isHeldByPeer() const
 {
-    return m_peer.paused && fieldLayer && !m_game.matchOver;
+    return m_peerPaused && fieldLayer && !m_game.matchOver;
 }
 
-std::optional<WaitingLayerKind> TwoPlayerMatch::reasonToWait() const
+void TwoPlayerMatch::showWaitingLayers()
 {
-    if (m_pauseMenu)
-        return std::nullopt;
     if (isHeldByPeer())
-        return kOpponentPaused;
-    if (m_exchange == kMPSNewInnings)
-        return kInningsEnd;
-    if (m_exchange == kMPSPlaying && m_peer.showingScoreCard)
-        return kWaitingForUmpire;
-    if (m_exchange == kMPSPlaying && m_game.isBatting)
-        return kWaitingForBowler;
-    return std::nullopt;
+        showWaitingPauseMenuScreen();
+    else if (kMPState == kMPSNewInnings)
+        showInningsEndScreen();
+    else if (kMPState == kMPSPlaying && peerShowingScoreCard)
+        showWaitingUmpireScreen();
+    else if (kMPState == kMPSPlaying && m_game.isBatting)
+        showWaitingForBowlerScreen();
+    else
+        hideWaitingLayers();
 }
 
-void TwoPlayerMatch::showWaitingLayer(std::optional<WaitingLayerKind> kind)
+void TwoPlayerMatch::hideWaitingLayers()
 {
-    if (m_waitingLayer && m_waitingLayer->kind() != kind)
+    if (m_waitingLayer)
         std::exchange(m_waitingLayer, nullptr)->removeFromParent();
-    if (kind && !m_waitingLayer)
-        m_waitingLayer = addChild(create<DVWaitingLayer>(*kind, [this] { quitFromOverlay(); }), {.z = kZWaitingLayer});
+}
+
+void TwoPlayerMatch::showWaitingLayer(WaitingLayerKind kind)
+{
+    if (m_waitingLayer && m_waitingLayer->kind == kind)
+        return;
+    hideWaitingLayers();
+    m_waitingLayer = addChild(create<DVWaitingLayer>(kind, [this] { quitFromOverlay(); }), {.z = kZWaitingLayer});
 }
 
 void TwoPlayerMatch::showBallSelectionScreen()
@@ -84,7 +91,7 @@ void TwoPlayerMatch::pauseMenu()
     GamePlay::pauseMenu();
     if (!m_pauseMenu)
         return;
-    m_link.send({kPauseMenu});
+    m_link.sendPauseMenu();
     updateOverlays();
 }
 
@@ -95,7 +102,7 @@ void TwoPlayerMatch::resumePMenu()
     GamePlay::resumePMenu();
     if (m_pauseMenu)
         return;
-    m_link.send({kResumePause});
+    m_link.sendResumeFromPauseMenu();
     updateOverlays();
 }
 
@@ -104,7 +111,7 @@ void TwoPlayerMatch::quitPMenu()
     if (leaving || scoreCard)
         return;
     m_game.mpMatchFinished = true;
-    m_link.send({kDisconnect});
+    m_link.sendDisconnectSession();
     GamePlay::quitPMenu();
 }
 
@@ -121,15 +128,15 @@ void TwoPlayerMatch::displayScoreBoard()
         return;
     GamePlay::displayScoreBoard();
     if (showsSharedScoreCard())
-        m_link.send({kScoreCardBannerView});
+        m_link.sendScoreCard();
 }
 
 void TwoPlayerMatch::removeScoreCard()
 {
     if (leaving || !showsSharedScoreCard())
         return GamePlay::removeScoreCard();
-    m_link.send({kGameResumed});
-    if (!m_inningsChangePending)
+    m_link.sendRemoveScoreCard();
+    if (!inningsChangePending)
         return GamePlay::removeScoreCard();
     closeScoreCard();
     resetAfterInnings();
@@ -138,7 +145,7 @@ void TwoPlayerMatch::removeScoreCard()
 void TwoPlayerMatch::displayMatchEndScreen()
 {
     playCheer();
-    showEndScreen(create<EndScreen>(m_verdict.result, m_verdict.byMercy));
+    showEndScreen(create<EndScreen>(mpResult, mpMercyWin));
 }
 
 } // namespace doraven

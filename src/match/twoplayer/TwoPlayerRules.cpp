@@ -24,13 +24,11 @@ Verdict judgeChase(const Chase& chase)
     return {result, outOfReach && result == ChaseResult::lost};
 }
 
-Verdict mirrored(Verdict verdict)
+ChaseResult mirrored(ChaseResult result)
 {
-    if (verdict.result == ChaseResult::won)
-        verdict.result = ChaseResult::lost;
-    else if (verdict.result == ChaseResult::lost)
-        verdict.result = ChaseResult::won;
-    return verdict;
+    if (result == ChaseResult::won)
+        return ChaseResult::lost;
+    return result == ChaseResult::lost ? ChaseResult::won : result;
 }
 
 DeliveryTableKind deliveryTableFor(BowlerType style, Hand batHand)

@@ -28,8 +28,8 @@ struct Verdict {
 
 /// As the chasing side sees it. The mercy rule sets the runs needed before the ball against the balls left after it.
 Verdict judgeChase(const Chase& chase);
-/// The same verdict as the other side sees it.
-Verdict mirrored(Verdict verdict);
+/// The same result as the other side sees it.
+ChaseResult mirrored(ChaseResult result);
 
 enum DeliveryTableKind : uint8_t { kDeliveryF, kDeliveryFIS, kDeliveryFOS, kDeliveryM, kDeliveryOS, kDeliveryLS };
 

@@ -90,7 +90,7 @@ TEST_P(LinkFuzzTest, NoTextAtAnyMomentBreaksTheLobbyOrTheMatch)
         stepsInLobby += inLobby;
         stepsInChase += look::match() && game().inningsNumber == 2;
 
-        const std::string text = formatMessage(anyMessage());
+        const std::string text = getFormattedJson(anyMessage());
         nativeDidReceiveMessage(oneIn(4) ? mangled(text) : text);
         if (oneIn(2))
             waitFrames(static_cast<int>(below(40)));

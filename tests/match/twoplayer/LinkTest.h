@@ -49,7 +49,7 @@ public:
 
     static void receive(MultiplayerMessageType type, const std::string& value = "1")
     {
-        nativeDidReceiveMessage(formatMessage({type, value}));
+        nativeDidReceiveMessage(getFormattedJson({type, value}));
     }
 
     /// Since the record was last forgotten.

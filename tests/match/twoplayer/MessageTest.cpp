@@ -20,7 +20,7 @@ TEST(MessageTest, EveryTypeIsWrittenAndReadUnderItsAgreedName)
     for (const auto& [number, name] : types) {
         const Message message{static_cast<MultiplayerMessageType>(number)};
         const std::string text = R"({"msg":")" + name + R"(","val":"1"})";
-        EXPECT_EQ(formatMessage(message), text);
+        EXPECT_EQ(getFormattedJson(message), text);
         EXPECT_EQ(parseMessage(text), message);
     }
 }
@@ -58,10 +58,11 @@ TEST(MessageTest, ATimingAsSentArrivesUnchangedEvenAtTheEdgeOfAWindow)
         float above = below;
         for (int step = 0; step < 8; ++step) {
             for (const float tap : {below, above}) {
-                const float played = timingAsSent(tap);
+                const float played = timingAsSent(tap, false);
                 EXPECT_GT(played, 0);
                 EXPECT_NEAR(played, tap, 0.000002f);
-                EXPECT_EQ(played < kBallAtBat, tap < kBallAtBat) << tap;
+                EXPECT_EQ(played <= kBallAtBat, tap <= kBallAtBat) << tap;
+                EXPECT_GT(timingAsSent(tap, true), kBallAtBat);
                 EXPECT_EQ(parseBatCode(formatBatCode({ShotSide::left, played, 0})).value().timing, played);
             }
             below = std::nextafter(below, 0.0f);

@@ -1,5 +1,7 @@
 #include "match/twoplayer/LinkTest.h"
 
+#include "engine/scene/Director.h"
+#include "match/scene/GamePlay.h"
 #include "match/scoring/ShotRules.h"
 #include "match/scoring/TManager.h"
 
@@ -112,15 +114,24 @@ TEST_F(TwoPlayerMatchTest, ThePickerOffersTheBowlersDeliveriesAndSendsOnlyTheFir
     }
 }
 
-TEST_F(TwoPlayerMatchTest, AnUntouchedBallIsSentAsNoneAndAnEarlyTapAsATap)
+TEST_F(TwoPlayerMatchTest, AnUntouchedBallIsSentWithoutATimingAndAnEarlyTapAsATap)
 {
     beginBatting();
     const auto lastSent = [this] { return parseBatCode(sent().back().value).value(); };
     bat(kSix, "3132");
-    EXPECT_EQ(timingWindow(lastSent().timing), 4);
+    const BatCode six = lastSent();
+    EXPECT_EQ(timingWindow(six.timing), 4);
     bat(kNoShot, "3132");
-    EXPECT_EQ(lastSent().direction, ShotSide::none);
-    EXPECT_EQ(lastSent().timing, 0);
+    EXPECT_EQ(lastSent(), (BatCode{six.direction, 0, six.variant}));
+
+    // Only a ball that is hit has a variant of its own.
+    for (int ball = 0; ball < 3; ++ball) {
+        receive(kBowlCode, "3132");
+        TestBatsman(*this).waitForBall();
+        tap(resolution().at(0.5f, 0.7f));
+        waitForCount();
+        EXPECT_EQ(lastSent(), (BatCode{ShotSide::none, 0, six.variant}));
+    }
 
     // Before the timing clock has started, and on the side that is out LBW.
     game().ballAnimations.at("1122").bestShot = ShotSide::left;
@@ -132,9 +143,9 @@ TEST_F(TwoPlayerMatchTest, AnUntouchedBallIsSentAsNoneAndAnEarlyTapAsATap)
 TEST_F(TwoPlayerMatchTest, TheReplayJudgesTheTimingThatWasSentAndNotItsOwnClock)
 {
     const std::pair<const char*, int> cases[] = {
-        {"Left,6.999999,0", 0},     {"Left,7.000000,1", kOut},   {"Left,10.999999,2", 4},  {"Left,11.000000,0", 6},
-        {"Right,0.000001,0", kOut}, {"Right,20.999998,0", kOut}, {"Right,21.000000,0", 0}, {"Right,0.000000,0", 0},
-        {"None,11.000000,0", 0},    {"Right,-3.000000,0", 0},    {"Right,1e30,0", 0},
+        {"Left,6.999999,0", 0},     {"Left,7.000000,1", kOut},   {"Left,10.999999,2", 4},     {"Left,11.000000,0", 6},
+        {"Right,0.000001,0", kOut}, {"Right,20.999998,0", kOut}, {"Right,21.000000,0", kOut}, {"Right,0.000000,0", 0},
+        {"None,11.000000,0", 0},    {"Right,-3.000000,0", 0},    {"Right,1e30,0", 0},         {"Right,21.000002,0", 0},
     };
     // Played on the left it scores, on the right it is LBW, and left alone it is harmless.
     BattingActions actions = game().battingActions.at("3112");
@@ -146,6 +157,27 @@ TEST_F(TwoPlayerMatchTest, TheReplayJudgesTheTimingThatWasSentAndNotItsOwnClock)
         receive(kBatCode, shot);
         waitForCount();
         EXPECT_EQ(match().wickets == 1 ? kOut : match().runs, result) << shot;
+        nativePeerDisconnected();
+        expectAbandoned();
+    }
+}
+
+TEST_F(TwoPlayerMatchTest, ATapAsTheBallReachesTheBatIsSentAsInTimeOnlyIfItCounted)
+{
+    // Played on the right it is LBW, and left alone it is harmless.
+    game().battingActions.at("3112").noKey = {};
+    for (const auto& [offset, result] : {std::pair{-0.003f, kOut}, std::pair{0.003f, 0}}) {
+        beginBatting();
+        receive(kBowlCode, "3112");
+        waitUntil([] { return match().timingClock > kBallAtBat - 1; });
+        const float framesLeft =
+            static_cast<float>(game().timingBatFrame) + offset - game().currentGamePlay->delivery().deliveryClock;
+        Director::sharedDirector().update(framesLeft * R::GAME_FPS);
+        ASSERT_EQ(match().timingClock, kBallAtBat);
+        tap(resolution().at(match().batHand == "right" ? 0.9f : 0.1f, 0.1f));
+        waitForCount();
+        EXPECT_EQ(match().wickets == 1 ? kOut : 0, result);
+        EXPECT_EQ(isInTime(parseBatCode(sent().back().value).value().timing), result == kOut);
         nativePeerDisconnected();
         expectAbandoned();
     }
