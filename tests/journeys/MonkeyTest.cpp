@@ -44,7 +44,13 @@ TEST(MonkeyTest, ASeedGivesTheSameStepsAgain)
     const auto stepsOf = [](uint32_t seed) {
         const TemporaryFolder home;
         std::vector<std::string> steps;
-        Monkey(optionsFor(home, seed), [&](const std::string& step) { steps.push_back(step); }).play(2);
+        // A downloaded picture is known by its path, and each run has a home of its own.
+        const std::string folder = home.path();
+        Monkey(optionsFor(home, seed), [&](std::string step) {
+            for (size_t at = step.find(folder); at != std::string::npos; at = step.find(folder))
+                step.erase(at, folder.size());
+            steps.push_back(std::move(step));
+        }).play(2);
         return steps;
     };
     const std::vector<std::string> steps = stepsOf(5);
