@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/Notifications.h"
 #include "engine/platform/Activity.h"
+#include "frontend/twoplayer/TwoPlayerFrame.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -61,9 +62,7 @@ void MultiplayerScreen::scheduleGamePlayInit()
 
 void MultiplayerScreen::addLayerAssets()
 {
-    addMenuBackground(*this);
-    addMenuTitle(*this, Resolution::IPhone_2p_Title);
-    addBackButton(*this, [this] { backButtonPressed(); });
+    addTwoPlayerFrame(*this, [this] { backButtonPressed(); });
 }
 
 void MultiplayerScreen::startView()

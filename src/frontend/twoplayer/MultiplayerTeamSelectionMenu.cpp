@@ -2,8 +2,8 @@
 
 #include "core/Countries.h"
 #include "core/GameState.h"
+#include "frontend/twoplayer/TwoPlayerFrame.h"
 #include "layout/MenuStates.h"
-#include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 
 namespace doraven {
@@ -31,7 +31,8 @@ void MultiplayerTeamSelectionMenu::setNextLayer(int team)
 
 void MultiplayerTeamSelectionMenu::addLayerAssets()
 {
-    addMenuFrame(Resolution::IPhone_2p_Title);
+    addTwoPlayerFrame(*this, [this] { backButtonPressed(); });
+    addHowToPlayButton(*this, [this] { howToPlayPressed(); });
     for (int team = 0; team < std::ssize(kCountries); ++team)
         addTeamTile(team, kCountries[team], kCountries[team]);
     addTileList();
