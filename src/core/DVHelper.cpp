@@ -3,7 +3,6 @@
 #include "core/ActivityMethods.h"
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
-#include "core/SaveMigration.h"
 #include "core/SettingKeys.h"
 #include "core/Text.h"
 #include "core/UpwardCalls.h"
@@ -112,16 +111,6 @@ void DVHelper_android::messageBoxOkCancel(const std::string& message, const std:
 void DVHelper_android::forceQuitGame()
 {
     callActivity(method::kForceQuitGame);
-}
-
-bool DVHelper_android::loadTeamsData()
-{
-    return migrateTournamentSaves({kOldWorldCupTeams, kOldIplTeams});
-}
-
-bool DVHelper_android::loadMatchesData()
-{
-    return migrateTournamentSaves({kOldWorldCupMatches, kOldIplMatches});
 }
 
 void DVHelper::messageBoxOkPress()

@@ -35,6 +35,12 @@ public:
     /// Both convert tournament saves of earlier releases, and answer false when a new file could not be written.
     bool loadTeamsData();
     bool loadMatchesData();
+
+private:
+    static bool loadWCTeamsData();
+    static bool loadIplTeamsData();
+    static bool loadWCMatchesData();
+    static bool loadIplMatchesData();
 };
 
 /// The services that the game calls: the platform's, and those that are the same on any.

@@ -1,5 +1,6 @@
-#include "core/SaveMigration.h"
+/// The conversion of the tournament saves that earlier releases kept as property lists. The old files stay in place.
 
+#include "core/DVHelper.h"
 #include "core/Documents.h"
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
@@ -23,7 +24,8 @@ void renameIplTeam(const Value& teams)
     }
 }
 
-bool migrate(std::string_view stem)
+/// `stem` is the name of both files without the extension. A damaged save is skipped with a warning.
+bool migrate(std::string_view stem, void (*update)(const Value&) = nullptr)
 {
     const std::string oldPath = savedPath(stem) + ".plist";
     const std::string newName = std::string(stem) + ".json";
@@ -36,19 +38,43 @@ bool migrate(std::string_view stem)
         logWarning("the old save %s is skipped", oldPath.c_str());
         return true;
     }
-    if (stem == kOldIplTeams)
-        renameIplTeam(document);
+    if (update)
+        update(document);
     return saveDataToJson(document, newName);
 }
 
 } // namespace
 
-bool migrateTournamentSaves(std::initializer_list<std::string_view> stems)
+bool DVHelper_android::loadTeamsData()
 {
-    bool allWritten = true;
-    for (const std::string_view stem : stems)
-        allWritten &= migrate(stem);
-    return allWritten;
+    const bool worldCupWritten = loadWCTeamsData();
+    return loadIplTeamsData() && worldCupWritten;
+}
+
+bool DVHelper_android::loadMatchesData()
+{
+    const bool worldCupWritten = loadWCMatchesData();
+    return loadIplMatchesData() && worldCupWritten;
+}
+
+bool DVHelper_android::loadWCTeamsData()
+{
+    return migrate("WorldCupTeamsData2");
+}
+
+bool DVHelper_android::loadIplTeamsData()
+{
+    return migrate("IPLTeamsData2", renameIplTeam);
+}
+
+bool DVHelper_android::loadWCMatchesData()
+{
+    return migrate("WorldCupMatches2");
+}
+
+bool DVHelper_android::loadIplMatchesData()
+{
+    return migrate("IPLMatches2");
 }
 
 } // namespace doraven

@@ -7,6 +7,13 @@
 
 namespace doraven {
 
+std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table)
+{
+    for (TeamRecord& team : table)
+        team = {.name = team.name, .id = team.id};
+    return table;
+}
+
 void resumeLaterPressed(TournamentManager& manager)
 {
     manager.resumeLater();
@@ -34,7 +41,7 @@ std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager)
     return menu;
 }
 
-void playNextMatch(const TournamentManager& manager)
+void playFromResultsScreen(const TournamentManager& manager)
 {
     playClick();
     manager.calcTargetScore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tournament/TournamentRecords.h"
 #include "engine/ui/Menu.h"
 
 /// What the screens of all three tournaments have in common.
@@ -17,6 +18,9 @@ constexpr Rect partOf(const Rect& picture, const Rect& fractions)
     return {corner.x, corner.y, picture.width * fractions.width, picture.height * fractions.height};
 }
 
+/// The table as it is shown until the player has played, so that the matches before his first stay hidden.
+std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table);
+
 /// These two click and lead away from the tournament: to the mode selection, keeping it for later, or to the team
 /// choice, giving it up.
 void resumeLaterPressed(TournamentManager& manager);
@@ -26,6 +30,6 @@ void quitPressed(TournamentManager& manager);
 std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager);
 
 /// Clicks, and starts the player's next match at a new target.
-void playNextMatch(const TournamentManager& manager);
+void playFromResultsScreen(const TournamentManager& manager);
 
 } // namespace doraven

@@ -39,39 +39,46 @@ void TournamentManager::chooseTeam(int choice)
 
 void TournamentManager::checkNextMatch()
 {
-    MenuScreenId& screen = menuStates().currentScreen;
     if (!m_tournament.isUnderWay()) {
-        screen = m_rules.teamChoiceScreen;
+        menuStates().currentScreen = m_rules.teamChoiceScreen;
         return;
     }
 
-    playComputerFixtures();
-    if (!records().isOver()) {
-        screen = m_rules.stageScreens[records().stage()];
-        return;
-    }
-
+    scheduleMatch();
     m_tournament.saveTrophyDataForWinnerTeam();
-    if (m_tournament.hasJustEnded()) {
-        screen = m_rules.endScreens[records().userStage()];
-    } else {
-        resetData();
-        screen = m_rules.teamChoiceScreen;
-    }
+    if (records().isOver() && !m_tournament.hasJustEnded())
+        endTournament();
+    else
+        callResultsScreen();
 }
 
-void TournamentManager::playComputerFixtures()
+void TournamentManager::scheduleMatch()
 {
-    bool hasPlayed = false;
-    while (!records().isOver() && !records().opponent()) {
-        const Stage stage = records().stage();
-        const StageRecords& teams = records().stages[stage];
-        const FixtureRecord& fixture = *records().nextFixture();
-        m_tournament.record(simulateMatch(stage, *teams.team(fixture.id1), *teams.team(fixture.id2), m_rules.score));
-        hasPlayed = true;
-    }
-    if (hasPlayed)
-        m_tournament.save();
+    const auto isComputersTurn = [this] { return !records().isOver() && !records().opponent(); };
+    if (!isComputersTurn())
+        return;
+    while (isComputersTurn())
+        organizeMatch(*records().nextFixture());
+    m_rules.save();
+}
+
+void TournamentManager::organizeMatch(const FixtureRecord& fixture)
+{
+    const Stage stage = records().stage();
+    const StageRecords& teams = records().stages[stage];
+    m_tournament.record(simulateMatch(stage, *teams.team(fixture.id1), *teams.team(fixture.id2), m_rules.score));
+}
+
+void TournamentManager::callResultsScreen() const
+{
+    menuStates().currentScreen =
+        records().isOver() ? m_rules.endScreens[records().userStage()] : m_rules.stageScreens[records().stage()];
+}
+
+void TournamentManager::endTournament()
+{
+    resetData();
+    menuStates().currentScreen = m_rules.teamChoiceScreen;
 }
 
 void TournamentManager::calcTargetScore() const
@@ -98,7 +105,7 @@ void TournamentManager::resumeLater()
 void TournamentManager::resetData()
 {
     GameState::sharedGameState().matchOver = true;
-    m_tournament.restart();
+    m_rules.restart();
 }
 
 } // namespace doraven

@@ -17,6 +17,8 @@ public:
         int overs;
         ScoreRule score;
         int (*target)(Stage);
+        void (*save)();
+        void (*restart)();
         MenuScreenId teamChoiceScreen;
         /// By stage: where the player starts his match, and where he learns that his tournament ended there.
         std::array<MenuScreenId, kStages.size()> stageScreens;
@@ -53,7 +55,13 @@ public:
     void resetData();
 
 private:
-    void playComputerFixtures();
+    /// Moves on to the player's next fixture, and saves once after all the matches on the way.
+    void scheduleMatch();
+    /// Plays out the next fixture, which is between two of the computer's teams.
+    void organizeMatch(const FixtureRecord& fixture);
+    void callResultsScreen() const;
+    /// Clears away a tournament of which there is nothing more to show.
+    void endTournament();
 
     Tournament& m_tournament;
     const Rules& m_rules;

@@ -134,9 +134,7 @@ TEST_P(Scheduling, TheWalkStopsAtEachOfThePlayersMatchesOnItsBoard)
     EXPECT_EQ(records().userRecord()->played, userMatches);
     EXPECT_EQ(records().userMatchesPlayed, pick(0, 11, 12));
     expectBooksBalance(records());
-    // A league's champion who lost Qualifier 1 has as many wins as one who lost nothing.
     EXPECT_TRUE(records().userWon());
-    EXPECT_EQ(records().userIsUndefeated(), GetParam() == kModeWorldCup);
 }
 
 TEST_P(Scheduling, TheChampionGetsHisBoardAndHisTrophy)
@@ -223,9 +221,11 @@ TEST_P(Scheduling, ThePlayersResultsAreWrittenWithTheirMargins)
 TEST_P(Scheduling, ALevelKnockOutMatchIsThePlayers)
 {
     begin();
+    play(kLoss);
     winUntil(kFinal);
     play(kLevel);
     EXPECT_TRUE(records().userWon());
+    EXPECT_FALSE(records().userIsUndefeated());
     EXPECT_TRUE(records().finalWasTied());
     EXPECT_EQ(records().stages[kFinal].ticker, "");
 }

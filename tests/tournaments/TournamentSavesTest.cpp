@@ -1,9 +1,16 @@
 #include "core/Documents.h"
 #include "engine/data/Json.h"
+#include "engine/platform/Entropy.h"
 #include "engine/platform/Files.h"
 #include "tournaments/TournamentTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
 #include <filesystem>
+#include <fstream>
+#include <set>
 
 namespace doraven::test {
 namespace {
@@ -36,42 +43,78 @@ protected:
         for (const auto& [path, text] : homeFiles())
             files::remove(path);
         for (const auto& [path, text] : contents)
-            ASSERT_TRUE(files::write(path, text));
+            ASSERT_TRUE(std::ofstream(path) << text);
     }
 
-    /// Makes the save with each of its calls to the disk failing in turn: alone, and with all after it, which is what
-    /// a kill leaves. Each time, the files must load as the records from before or after.
-    void interruptAtEveryCall(const std::function<void()>& save)
+    static void load()
+    {
+        tournament().loadTeams();
+        tournament().loadMatches();
+    }
+
+    /// Each of these makes the save with a mishap at one of its calls to the disk, and answers whether it came to that
+    /// call. The call fails alone; or all from there on fail; or the process ends there.
+    using Save = std::function<void()>;
+    static bool failOne(const Save& save, int call) { return fail(save, call, call); }
+    static bool failTheRest(const Save& save, int call) { return fail(save, call, INT_MAX); }
+    static bool stopProcess(const Save& save, int call)
+    {
+        constexpr int kStopped = 70;
+        const pid_t child = fork();
+        if (child == 0) {
+            files::setOperationGate([&](files::Operation, const std::string&) {
+                if (call-- == 0)
+                    _exit(kStopped);
+                return true;
+            });
+            save();
+            _exit(EXIT_SUCCESS);
+        }
+        int status = 0;
+        EXPECT_TRUE(child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status));
+        return WEXITSTATUS(status) == kStopped;
+    }
+
+    static bool fail(const Save& save, int firstCall, int lastCall)
+    {
+        int calls = 0;
+        files::setOperationGate([&](files::Operation, const std::string&) {
+            const int call = calls++;
+            return call < firstCall || call > lastCall;
+        });
+        save();
+        files::setOperationGate(nullptr);
+        return calls > firstCall;
+    }
+
+    /// Whatever the mishap and wherever it strikes, the files must load as the records from before or after.
+    void interruptAtEveryCall(const Save& save)
     {
         const Files filesBefore = homeFiles();
-        tournament().load();
+        const auto rewind = [&] {
+            putBack(filesBefore);
+            load();
+            seedRandomNumbers(1);
+        };
+        rewind();
         const TournamentRecords before = records();
-        int oldCount = 0;
-        int newCount = 0;
-        for (const bool isKill : {false, true}) {
-            for (int failing = 0, calls = 1; failing < calls; ++failing) {
-                SCOPED_TRACE(testing::Message() << (isKill ? "killed at call " : "failed call ") << failing);
-                putBack(filesBefore);
-                tournament().load();
+        save();
+        const TournamentRecords after = records();
 
-                calls = 0;
-                files::setOperationGate([&](files::Operation, const std::string&) {
-                    const int call = calls++;
-                    return isKill ? call < failing : call != failing;
-                });
-                save();
-                files::setOperationGate(nullptr);
-                const TournamentRecords after = records();
+        for (const auto& [name, mishap] :
+             {std::pair{"failure", &failOne}, {"failures", &failTheRest}, {"stop", &stopProcess}}) {
+            std::set<bool> outcomes;
+            for (int call = 0; rewind(), mishap(save, call); ++call) {
+                SCOPED_TRACE(testing::Message() << name << " at call " << call);
                 takeProblems();
-
-                tournament().load();
+                load();
                 ASSERT_FALSE(dialog()) << dialog()->text;
                 ASSERT_TRUE(records() == before || records() == after);
-                ++(records() == before ? oldCount : newCount);
+                outcomes.insert(records() == after);
             }
+            EXPECT_EQ(outcomes.size(), 2u) << name;
         }
-        EXPECT_GT(oldCount, 0);
-        EXPECT_GT(newCount, 0);
+        load();
     }
 };
 
@@ -135,6 +178,24 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
 }
 
+TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
+{
+    manager().chooseTeam(3);
+    const auto fixture = [](const Value& matches, const char* key) {
+        return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")][key];
+    };
+    const Value matches = saved(matchesFile());
+    fixture(matches, "Match1").set("ground", "Lakeside");
+    fixture(matches, "Match36").set("isDraw", 0);
+    ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
+    load();
+    manager().checkNextMatch();
+    play(kWin);
+
+    EXPECT_EQ(fixture(saved(matchesFile()), "Match1")["ground"].text(), "Lakeside");
+    EXPECT_EQ(fixture(saved(matchesFile()), "Match36"), fixture(matches, "Match36"));
+}
+
 TEST_P(TournamentSaves, AResetSavesTheDefaults)
 {
     begin();
@@ -195,7 +256,7 @@ TEST_P(TournamentSaves, SoDoesOneThatFollowsAHalfFinishedSave)
         play(kLoss);
         play(kLoss);
     });
-    withoutReplacingTeams([] { tournament().load(); });
+    withoutReplacingTeams([] { load(); });
     EXPECT_TRUE(records() == committed);
 }
 
@@ -263,7 +324,7 @@ TEST_P(TournamentSaves, ATeamThatNoTeamFileHasIsDamage)
     const Value teams = saved(teamsFile());
     teams[pick("PoolB", "GroupTeams", "GroupTeams")]["Team1"].set("Name", "Atlantis");
     ASSERT_TRUE(saveDataToJson(teams, teamsFile()));
-    tournament().load();
+    load();
 
     ASSERT_TRUE(dialog());
     EXPECT_THAT(dialog()->text, HasSubstr("Atlantis"));

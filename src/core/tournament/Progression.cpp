@@ -14,19 +14,33 @@ constexpr size_t kQualifiersFromPool = 4;
 /// Two places in a stage's list of teams.
 using Pairing = std::pair<int, int>;
 
-/// Each of these two answers with the line for the ticker.
-std::string writeTie(FixtureRecord& fixture, TeamRecord& team1, TeamRecord& team2)
+/// The next fixture and its two sides. Each way of writing a result into them answers with the line for the ticker.
+struct CurrentMatch {
+    FixtureRecord& fixture;
+    TeamRecord& team1;
+    TeamRecord& team2;
+
+    std::string winForTeam1(const MatchResult& result) const { return win(team1, team2, result); }
+    std::string winForTeam2(const MatchResult& result) const { return win(team2, team1, result); }
+    std::string tie() const;
+
+private:
+    std::string win(TeamRecord& winner, TeamRecord& loser, const MatchResult& result) const;
+};
+
+std::string CurrentMatch::tie() const
 {
     for (TeamRecord* team : {&team1, &team2}) {
         ++team->tie;
         team->points += kPointsForTie;
         team->lastWon = false;
     }
+    fixture.winner = FixtureRecord::kTied;
     fixture.isDraw = true;
     return FormattedString("%s tied with %s - ", team2.name.c_str(), team1.name.c_str());
 }
 
-std::string writeWin(FixtureRecord& fixture, TeamRecord& winner, TeamRecord& loser, const MatchResult& result)
+std::string CurrentMatch::win(TeamRecord& winner, TeamRecord& loser, const MatchResult& result) const
 {
     ++winner.won;
     winner.points += kPointsForWin;
@@ -34,6 +48,7 @@ std::string writeWin(FixtureRecord& fixture, TeamRecord& winner, TeamRecord& los
     ++loser.lost;
     loser.lastWon = false;
 
+    fixture.winner = winner.id;
     fixture.winnerName = winner.name;
     fixture.loserName = loser.name;
     fixture.result = result.margin;
@@ -74,32 +89,44 @@ void draw(StageRecords& stage, std::vector<TeamRecord> teams, std::initializer_l
     }
 }
 
-void drawLeagueStage(TournamentRecords& records, Stage next)
+void makeQuarterFinalsTeams(TournamentRecords& cup)
 {
-    constexpr int kQualifier1 = 0;
-    constexpr int kEliminator = 1;
-
-    const StageRecords& playOffs = records.stages[kPlayOffs];
-    StageRecords& stage = records.stages[next];
-    if (next == kPlayOffs)
-        draw(stage, qualifiers(records), {{0, 1}, {2, 3}});
-    else if (next == kPreliminaryFinal)
-        draw(stage, {loserOf(playOffs, kQualifier1), winnerOf(playOffs, kEliminator)}, {{0, 1}});
-    else
-        draw(stage, {winnerOf(playOffs, kQualifier1), winnerOf(records.stages[kPreliminaryFinal], 0)}, {{0, 1}});
+    draw(cup.stages[kQuarterFinals], qualifiers(cup), {{0, 7}, {1, 6}, {2, 5}, {3, 4}});
 }
 
-void drawWorldCupStage(TournamentRecords& records, Stage next)
+void makeSemiFinalsTeams(TournamentRecords& cup)
 {
-    const StageRecords& last = records.stages[next - 1];
-    StageRecords& stage = records.stages[next];
-    if (next == kQuarterFinals)
-        draw(stage, qualifiers(records), {{0, 7}, {1, 6}, {2, 5}, {3, 4}});
-    else if (next == kSemiFinals)
-        draw(stage, {winnerOf(last, 0), winnerOf(last, 1), winnerOf(last, 2), winnerOf(last, 3)}, {{0, 2}, {1, 3}});
-    else
-        draw(stage, {winnerOf(last, 0), winnerOf(last, 1)}, {{0, 1}});
+    const StageRecords& last = cup.stages[kQuarterFinals];
+    draw(cup.stages[kSemiFinals], {winnerOf(last, 0), winnerOf(last, 1), winnerOf(last, 2), winnerOf(last, 3)},
+         {{0, 2}, {1, 3}});
 }
+
+void makeFinalTeams(TournamentRecords& cup)
+{
+    const StageRecords& last = cup.stages[kSemiFinals];
+    draw(cup.stages[kFinal], {winnerOf(last, 0), winnerOf(last, 1)}, {{0, 1}});
+}
+
+void makeLeagueSemiFinalsTeams(TournamentRecords& league)
+{
+    draw(league.stages[kPlayOffs], qualifiers(league), {{0, 1}, {2, 3}});
+}
+
+void makeLeaguePreFinalsTeams(TournamentRecords& league)
+{
+    const StageRecords& playOffs = league.stages[kPlayOffs];
+    draw(league.stages[kPreliminaryFinal], {loserOf(playOffs, kQualifier1), winnerOf(playOffs, kEliminator)}, {{0, 1}});
+}
+
+void makeLeagueFinalsTeams(TournamentRecords& league)
+{
+    draw(league.stages[kFinal],
+         {winnerOf(league.stages[kPlayOffs], kQualifier1), winnerOf(league.stages[kPreliminaryFinal], 0)}, {{0, 1}});
+}
+
+/// By the stage whose end calls for them.
+constexpr std::array kWorldCupDraws{makeQuarterFinalsTeams, makeSemiFinalsTeams, makeFinalTeams};
+constexpr std::array kLeagueDraws{makeLeagueSemiFinalsTeams, makeLeaguePreFinalsTeams, makeLeagueFinalsTeams};
 
 } // namespace
 
@@ -128,24 +155,22 @@ void recordResult(TournamentRecords& records, const MatchResult& result)
     const Stage current = records.stage();
     StageRecords& stage = records.stages[current];
     FixtureRecord& fixture = stage.fixtures[stage.played];
-    TeamRecord& team1 = *stage.team(fixture.id1);
-    TeamRecord& team2 = *stage.team(fixture.id2);
+    const CurrentMatch match{fixture, *stage.team(fixture.id1), *stage.team(fixture.id2)};
 
-    fixture.winner = result.winner;
-    const std::string news = result.winner == FixtureRecord::kTied
-                                 ? writeTie(fixture, team1, team2)
-                                 : writeWin(fixture, *stage.team(result.winner), *stage.team(fixture.loser()), result);
+    const std::string news = result.winner == fixture.id1   ? match.winForTeam1(result)
+                             : result.winner == fixture.id2 ? match.winForTeam2(result)
+                                                            : match.tie();
     if (records.format->stages[current].ticker)
         stage.ticker.insert(0, toupper(news));
 
-    ++team1.played;
-    ++team2.played;
+    ++match.team1.played;
+    ++match.team2.played;
     if (records.opponent() && records.format->isLeague())
         ++records.userMatchesPlayed;
     ++stage.played;
 
-    if (const Stage next = records.stage(); next != current && next != kTournamentOver)
-        (records.format->isLeague() ? drawLeagueStage : drawWorldCupStage)(records, next);
+    if (records.stage() != current && !records.isOver())
+        (records.format->isLeague() ? kLeagueDraws : kWorldCupDraws)[current](records);
 }
 
 } // namespace doraven

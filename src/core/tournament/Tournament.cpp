@@ -7,7 +7,7 @@
 #include "core/Text.h"
 #include "core/tournament/FilePair.h"
 #include "core/tournament/TournamentDocuments.h"
-#include "engine/data/Json.h"
+#include "engine/base/Log.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Activity.h"
 #include "engine/platform/Entropy.h"
@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace doraven {
 namespace {
@@ -29,10 +30,15 @@ std::string savedName(const char* document)
     return std::string(document) + "2.json";
 }
 
+ParsedJson parseDefault(const char* document)
+{
+    return parseJson(getDataFromJson(defaultName(document)));
+}
+
 /// The saved copy at `path` if there is one, else the default.
 ParsedJson parseSavedOrDefault(const char* document, const std::string& path)
 {
-    return parseJson(files::exists(path) ? files::read(path).value_or("") : getDataFromJson(defaultName(document)));
+    return files::exists(path) ? parseJson(files::read(path).value_or("")) : parseDefault(document);
 }
 
 /// A team of the tournament that no team file has, and so no match could be played against.
@@ -47,8 +53,19 @@ const TeamRecord* findUnknownTeam(const TournamentRecords& records)
     return nullptr;
 }
 
+ReadTournament readPlayable(const TournamentFormat& format, const ParsedJson& teams, const ParsedJson& matches)
+{
+    if (!teams.errors.empty() || !matches.errors.empty())
+        return {std::nullopt, teams.errors + matches.errors};
+
+    ReadTournament tournament = readTournament(format, {teams.root, matches.root});
+    if (const TeamRecord* stranger = tournament.records ? findUnknownTeam(*tournament.records) : nullptr)
+        return {std::nullopt, FormattedString("there is no team \"%.40s\"", stranger->name.c_str())};
+    return tournament;
+}
+
 /// Draws DOD sides that have no place in the league, the player's for certain, and adds them in the order of rank.
-void addGuests(StageRecords& league, const std::string& userTeam, int count)
+void addTeamsToGroup(StageRecords& league, const std::string& userTeam, int count)
 {
     std::vector<std::string> outsiders;
     std::set<int> drawn;
@@ -79,8 +96,12 @@ Tournament& Tournament::forMode(GameMode mode)
 
 void Tournament::loadAll()
 {
-    for (const GameMode mode : {kModeWorldCup, kModeIPL, kModeDOD})
-        forMode(mode).load();
+    DVWorldCupState::loadTeamsData();
+    DVWorldCupState::loadTeamsMatchesData();
+    IPLState::loadIplTeamsData();
+    IPLState::loadIplTeamsMatchesData();
+    DODState::loadDODTeamsData();
+    DODState::loadDODTeamsMatchesData();
 }
 
 FilePair Tournament::savedFiles() const
@@ -88,24 +109,18 @@ FilePair Tournament::savedFiles() const
     return {savedPath(savedName(format().matchesDocument)), savedPath(savedName(format().teamsDocument))};
 }
 
-ReadTournament Tournament::read(const std::string& teamsPath, const std::string& matchesPath) const
-{
-    const ParsedJson teams = parseSavedOrDefault(format().teamsDocument, teamsPath);
-    const ParsedJson matches = parseSavedOrDefault(format().matchesDocument, matchesPath);
-    if (!teams.errors.empty() || !matches.errors.empty())
-        return {std::nullopt, teams.errors + matches.errors};
-
-    ReadTournament tournament = readTournament(format(), {teams.root, matches.root});
-    if (const TeamRecord* stranger = tournament.records ? findUnknownTeam(*tournament.records) : nullptr)
-        return {std::nullopt, FormattedString("there is no team \"%.40s\"", stranger->name.c_str())};
-    return tournament;
-}
-
-void Tournament::load()
+void Tournament::loadTeams()
 {
     const FilePair saved = savedFiles();
     saved.settle();
-    ReadTournament tournament = read(saved.secondPath(), saved.firstPath());
+    m_loadedTeams = parseSavedOrDefault(format().teamsDocument, saved.secondPath());
+}
+
+void Tournament::loadMatches()
+{
+    const FilePair saved = savedFiles();
+    ReadTournament tournament = readPlayable(format(), std::exchange(m_loadedTeams, {}),
+                                             parseSavedOrDefault(format().matchesDocument, saved.firstPath()));
     if (!tournament.records) {
         showMessageBox(FormattedString("The saved %s cannot be used: %s", format().name, tournament.flaw.c_str()),
                        kErrorTitle);
@@ -124,7 +139,8 @@ void Tournament::load()
 
 void Tournament::loadDefaults()
 {
-    ReadTournament tournament = read("", "");
+    ReadTournament tournament =
+        readPlayable(format(), parseDefault(format().teamsDocument), parseDefault(format().matchesDocument));
     if (!tournament.records)
         logWarning("the default %s cannot be used: %s", format().name, tournament.flaw.c_str());
     m_records = std::move(tournament.records).value_or(TournamentRecords{.format = &format()});
@@ -165,7 +181,7 @@ void Tournament::start(const std::string& userTeam)
     if (group.teams.empty())
         return;
     if (format().guestCount > 0)
-        addGuests(group, userTeam, format().guestCount);
+        addTeamsToGroup(group, userTeam, format().guestCount);
     m_records.userTeam = userTeam;
     save();
 }
@@ -174,7 +190,7 @@ void Tournament::restart()
 {
     saveResumeFlag(false);
     loadDefaults();
-    saveDocuments();
+    saveRestartData();
 }
 
 void Tournament::leave()
@@ -193,27 +209,35 @@ void Tournament::recordChase(const Chase& chase)
 {
     if (!m_records.opponent())
         return;
-    record(resultOfChase(m_records, chase));
-    save();
+    recordUserMatch(resultOfChase(m_records, chase));
 }
 
 void Tournament::recordForfeit(const Chase& chase)
 {
     if (!m_records.opponent())
         return;
-    record(resultOfForfeit(m_records, chase));
+    logInfo("My Team %s", m_records.userTeam.c_str());
+    recordUserMatch(resultOfForfeit(m_records, chase));
+    logInfo("Quit From %s", format().name);
+}
+
+void Tournament::recordUserMatch(const MatchResult& result)
+{
+    if (result.winner != FixtureRecord::kTied)
+        logInfo(" Winner ID == %d", result.winner);
+    record(result);
     save();
 }
 
 bool Tournament::save()
 {
     // The documents go first, so that a kill in between never leaves older ones marked for resuming.
-    const bool saved = saveDocuments();
+    const bool saved = saveRestartData();
     saveResumeFlag(true);
     return saved;
 }
 
-bool Tournament::saveDocuments() const
+bool Tournament::saveRestartData() const
 {
     const TournamentDocuments documents = writeTournament(m_records);
     return savedFiles().write(toStyledJson(documents.matches), toStyledJson(documents.teams));

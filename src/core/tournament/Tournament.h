@@ -3,6 +3,7 @@
 #include "core/tournament/Progression.h"
 #include "core/tournament/TournamentRecords.h"
 #include "engine/base/Shared.h"
+#include "engine/data/Json.h"
 
 #include <string>
 #include <vector>
@@ -10,7 +11,6 @@
 namespace doraven {
 
 class FilePair;
-struct ReadTournament;
 
 /// The keeper of one tournament: its records, their saved copies, the mark that it is under way, and its trophies.
 class Tournament {
@@ -25,9 +25,11 @@ public:
     const TournamentFormat& format() const { return *m_records.format; }
     const TournamentRecords& records() const { return m_records; }
 
-    /// Reads the saved copies, or the defaults where there are none. Copies that cannot be played on get an error box
-    /// and stay as they are until the next save, and the tournament is then not under way.
-    void load();
+    /// In this order, these two read the saved copies, or the defaults where there are none. The second judges the
+    /// pair: copies that cannot be played on get an error box and stay as they are until the next save, and the
+    /// tournament is then not under way.
+    void loadTeams();
+    void loadMatches();
     bool isUnderWay() const;
     /// Whether the final was played in this run, and the player has not left the tournament since.
     bool hasJustEnded() const { return m_justEnded; }
@@ -59,28 +61,45 @@ public:
 
 private:
     FilePair savedFiles() const;
-    ReadTournament read(const std::string& teamsPath, const std::string& matchesPath) const;
     void loadDefaults();
-    bool saveDocuments() const;
+    void recordUserMatch(const MatchResult& result);
+    bool saveRestartData() const;
     void saveResumeFlag(bool isUnderWay) const;
 
     TournamentRecords m_records;
+    /// Waits here for its matches document.
+    ParsedJson m_loadedTeams;
     bool m_justEnded = false;
 };
 
 struct DVWorldCupState : Tournament {
     static DVWorldCupState& sharedWCState() { return shared<DVWorldCupState>(); }
     DVWorldCupState() : Tournament(kWorldCupFormat) {}
+
+    static void loadTeamsData() { sharedWCState().loadTeams(); }
+    static void loadTeamsMatchesData() { sharedWCState().loadMatches(); }
+    static void callSaveFunction() { sharedWCState().save(); }
+    static void restartWorldCup() { sharedWCState().restart(); }
 };
 
 struct IPLState : Tournament {
     static IPLState& sharedIPLState() { return shared<IPLState>(); }
     IPLState() : Tournament(kIplFormat) {}
+
+    static void loadIplTeamsData() { sharedIPLState().loadTeams(); }
+    static void loadIplTeamsMatchesData() { sharedIPLState().loadMatches(); }
+    static void iplDataSaveFunction() { sharedIPLState().save(); }
+    static void restartIPL() { sharedIPLState().restart(); }
 };
 
 struct DODState : Tournament {
     static DODState& sharedDODState() { return shared<DODState>(); }
     DODState() : Tournament(kDodFormat) {}
+
+    static void loadDODTeamsData() { sharedDODState().loadTeams(); }
+    static void loadDODTeamsMatchesData() { sharedDODState().loadMatches(); }
+    static void dodDataSaveFunction() { sharedDODState().save(); }
+    static void restartDOD() { sharedDODState().restart(); }
 };
 
 } // namespace doraven

@@ -143,15 +143,18 @@ private:
         FixtureRecord fixture;
         fixture.id1 = entry["id1"] ? entry["id1"].toInt() : -1;
         fixture.id2 = entry["id2"] ? entry["id2"].toInt() : -1;
-        if (isPlayed) {
-            fixture.winner = entry["winner"] ? std::optional(entry["winner"].toInt()) : std::nullopt;
-            fixture.result = entry["result"] ? std::optional(entry["result"].toInt()) : std::nullopt;
-            fixture.winnerName = entry["winnerName"].text();
-            fixture.loserName = entry["loserName"].text();
-            fixture.isDraw = entry["isDraw"].toBool();
-        }
         fixture.otherKeys = Value::dictionary(entry.entries());
-        for (const char* key : {"id1", "id2", "winner", "result", "winnerName", "loserName", "isDraw"})
+        for (const char* key : {"id1", "id2"})
+            fixture.otherKeys.remove(key);
+        if (!isPlayed)
+            return fixture;
+
+        fixture.winner = entry["winner"] ? std::optional(entry["winner"].toInt()) : std::nullopt;
+        fixture.result = entry["result"] ? std::optional(entry["result"].toInt()) : std::nullopt;
+        fixture.winnerName = entry["winnerName"].text();
+        fixture.loserName = entry["loserName"].text();
+        fixture.isDraw = entry["isDraw"].toBool();
+        for (const char* key : {"winner", "result", "winnerName", "loserName", "isDraw"})
             fixture.otherKeys.remove(key);
         return fixture;
     }

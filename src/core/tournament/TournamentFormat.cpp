@@ -33,6 +33,7 @@ constexpr TournamentFormat kWorldCupFormat{
     }},
     // A country's id is its seeding, and a higher one than this could leave it no strength to simulate with.
     .largestId = kCountries.size(),
+    .undefeatedWins = 9,
     .resumeKey = setting::kResumeLaterFromWorldCup,
     .resumeLater = &GameState::resumeLaterFromWorldCup,
 };
@@ -44,6 +45,7 @@ constexpr TournamentFormat kIplFormat{
     .matchesDocument = "IPLMatches",
     .stages = leagueStages(kIplCities.size()),
     .largestId = FixtureRecord::kTied - 1,
+    .undefeatedWins = 10,
     .resumeKey = setting::kResumeLaterFromIPL,
     .resumeLater = &GameState::resumeLaterFromIPL,
     .trophyKey = setting::kIplTeamWinner,
@@ -57,6 +59,7 @@ constexpr TournamentFormat kDodFormat{
     .stages = leagueStages(10),
     .guestCount = 2,
     .largestId = FixtureRecord::kTied - 1,
+    .undefeatedWins = 11,
     .resumeKey = setting::kResumeLaterFromDOD,
     .resumeLater = &GameState::resumeLaterFromDOD,
     .trophyKey = setting::kDodTeamWinner,

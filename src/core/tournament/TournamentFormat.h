@@ -24,6 +24,10 @@ enum Stage : uint8_t {
 };
 inline constexpr std::array kStages{kGroupStage, kQuarterFinals, kSemiFinals, kFinal};
 
+/// The places of a league's two play-offs among the fixtures of their stage.
+inline constexpr int kQualifier1 = 0;
+inline constexpr int kEliminator = 1;
+
 /// In the order of their tiles, by which the trophies are stored too.
 inline constexpr std::array kIplCities{"Bangalore", "Chennai", "Hyderabad", "Delhi",    "Kolkata",
                                        "Mumbai",    "Pune",    "Punjab",    "Rajasthan"};
@@ -54,6 +58,8 @@ struct TournamentFormat {
     /// The last places of the group, which the team choice fills.
     int guestCount = 0;
     int largestId;
+    /// The wins of a champion who has won every match.
+    int undefeatedWins;
     const char* resumeKey;
     bool GameState::*resumeLater;
     /// Takes the team's place among the choices; null where no trophies are kept.

@@ -64,7 +64,7 @@ const TeamRecord* TournamentRecords::opponent() const
     return stages[stage()].team(fixture->id1 == user->id ? fixture->id2 : fixture->id1);
 }
 
-int TournamentRecords::userPoolIndex() const
+int TournamentRecords::searchUserPool() const
 {
     const StageRecords& groups = stages[kGroupStage];
     const TeamRecord* user = groups.teamNamed(userTeam);
@@ -93,7 +93,7 @@ std::string TournamentRecords::championName() const
 bool TournamentRecords::userIsUndefeated() const
 {
     const TeamRecord* user = userRecord();
-    return user && user->won == user->played;
+    return user && user->won == format->undefeatedWins;
 }
 
 } // namespace doraven

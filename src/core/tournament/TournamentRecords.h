@@ -85,11 +85,11 @@ struct TournamentRecords {
     const TeamRecord* opponent() const;
 
     /// The index of the player's pool, and its letter, "A" or "B". A league is one pool.
-    int userPoolIndex() const;
-    const char* userPool() const { return userPoolIndex() == 0 ? "A" : "B"; }
+    int searchUserPool() const;
+    const char* userPool() const { return searchUserPool() == 0 ? "A" : "B"; }
     /// The table of a pool: by points, then the player's team first, then by id.
     std::vector<TeamRecord> standings(int pool) const;
-    std::vector<TeamRecord> standings() const { return standings(userPoolIndex()); }
+    std::vector<TeamRecord> standings() const { return standings(searchUserPool()); }
 
     /// Empty until the final is played.
     std::string championName() const;
@@ -97,7 +97,7 @@ struct TournamentRecords {
     /// The tournament is over, and the player's ended in this stage: either way, or without the trophy.
     bool userEndedIn(Stage lastStage) const { return isOver() && userStage() == lastStage; }
     bool userLostIn(Stage lastStage) const { return userEndedIn(lastStage) && !userWon(); }
-    /// The player's team has won every match that it has played.
+    /// The player's team has as many wins as a champion who has won every match.
     bool userIsUndefeated() const;
     bool finalWasTied() const { return isOver() && stages[kFinal].fixtures.front().isDraw; }
 

@@ -45,7 +45,7 @@ struct Factory {
 };
 
 // clang-format off
-/// One to a line, in the order of the ids.
+/// One to a line, in the order of the ids. The tournaments' managers have nothing to show, so their screens are empty.
 constexpr Factory kFactories[] = {
     {kScreenSplash, make<DVSplashScreen>},
     {kScreenPlayMenu, make<PlayMenuLayer>},
@@ -70,12 +70,14 @@ constexpr Factory kFactories[] = {
     {kScreenWCQuarterFinal, make<DVWorldCupQuaterFinalScreen>},
     {kScreenWCSemiFinal, make<DVWorldCupSemiFinalScreen>},
     {kScreenWCFinal, make<DVWorldCupFinalScreen>},
+    {kScreenWCManager, make<MenuLayer>},
     {kScreenWCOver, make<DVWorldCupOverScreen>},
     {kScreenIPLTeamSelection, make<IPLTeamSelection>},
     {kScreenIPLGroup, make<IPLGroupScreen>},
     {kScreenIPLSemiFinal, make<IPLSemiFinalScreen>},
     {kScreenIPLPreFinal, make<IPLPreFinalScreen>},
     {kScreenIPLFinal, make<IPLFinalScreen>},
+    {kScreenIPLManager, make<MenuLayer>},
     {kScreenBatSelect, make<DVBatPurchaseLayer>},
     {kScreenMultiplayerTeamSelection, make<MultiplayerTeamSelectionMenu>},
     {kScreenMultiplayer, make<MultiplayerScreen>},
@@ -89,6 +91,7 @@ constexpr Factory kFactories[] = {
     {kScreenDODSemiFinal, make<DODSemiFinalScreen>},
     {kScreenDODPreFinal, make<DODPreFinalScreen>},
     {kScreenDODFinal, make<DODFinalScreen>},
+    {kScreenDODManager, make<MenuLayer>},
     {kScreenPowerOverToggle, make<DVPowerOverToggleLayer>},
     {kScreenFirstRunSplash, make<FirstRunSplash>},
     {kScreenMoreGames, make<MoreGamesScreen>},

@@ -14,7 +14,7 @@ constexpr char kNextMatch[] = "NEXT MATCH";
 /// A text undoes the scale of its slate, so that it is as large and as sharp on every board.
 Placement placementOn(const Node& slate, const BoardPlan::Spot& spot)
 {
-    return {.at = spot.at, .anchor = spot.anchor, .scale = 1 / slate.scale(), .z = LeagueBoard::kTextZ};
+    return {.at = spot.at, .anchor = spot.anchor, .scale = 1 / slate.scale(), .z = LeagueBoard::kZText};
 }
 
 } // namespace
@@ -28,54 +28,46 @@ BoardWriter::BoardWriter(LeagueBoard& board, const TournamentRecords& records)
 
 void BoardWriter::showNextMatch()
 {
-    switch (m_records.stage()) {
-    case kGroupStage:
-        showGroupScoreCard();
-        write(m_plan.nextMatch, m_nextSize, kNextMatch);
-        write(m_plan.groupOpponent, m_rightSize, versusOpponent());
-        break;
-    case kPlayOffs:
-        return showSemiFinalResults();
-    case kPreliminaryFinal:
-        return showPreFinalResults();
-    case kFinal:
-        return showFinalResults();
-    case kTournamentOver:
-        break;
-    }
+    constexpr std::array kBoards{&BoardWriter::showGroupResults, &BoardWriter::showSemiFinalResults,
+                                 &BoardWriter::showPreFinalResults, &BoardWriter::showFinalResults};
+    (this->*kBoards[m_records.stage()])();
 }
 
 void BoardWriter::showOutcome()
 {
-    if (m_records.userStage() == kGroupStage)
-        showFailureToQualify();
-    else if (m_records.userStage() == kFinal)
-        showFinalOutcome();
+    constexpr std::array kDefeats{&BoardWriter::lostFromGroupScreen, &BoardWriter::lostFromSemiFinals,
+                                  &BoardWriter::lostFromPreliminaryFinals, &BoardWriter::lostFromFinals};
+    if (m_records.userWon())
+        showWinScreen();
     else
-        writeUserKnockedOut(m_plan.knockedOut);
+        (this->*kDefeats[m_records.userStage()])();
+}
+
+void BoardWriter::showGroupResults()
+{
+    if (m_records.userRecord()->played == 0)
+        showGroupScorecardAtStart();
+    else
+        showGroupScoreCard();
+    write(m_plan.nextMatch, m_nextSize, kNextMatch);
+    write(m_plan.groupOpponent, m_rightSize, versusOpponent());
+}
+
+void BoardWriter::showGroupScorecardAtStart()
+{
+    writeTable(withoutCounts(m_records.standings()));
 }
 
 void BoardWriter::showGroupScoreCard()
 {
-    writeLines(m_plan.headings, m_leftSize, {"Standings", "Plyd", "Pts"});
-
-    // The matches that were played before the player's first stay hidden until he has played too.
-    const bool hasBegun = m_records.userRecord()->played > 0;
-    BoardPlan::Lines<3> row = m_plan.firstRow;
-    for (const TeamRecord& team : m_records.standings()) {
-        const TeamRecord shown = hasBegun ? team : TeamRecord{};
-        writeLines(row, m_leftSize, {team.name, std::to_string(shown.played), std::to_string(shown.points)},
-                   colourOf(team));
-        for (BoardPlan::Spot& cell : row)
-            cell.at.y -= m_plan.rowStep;
-    }
+    writeTable(m_records.standings());
 }
 
 void BoardWriter::showSemiFinalResults()
 {
     const std::vector<TeamRecord>& teams = m_records.stages[kPlayOffs].teams;
-    writeFixture(m_plan.playOffs[0], "Qualifier 1", teams[0], teams[1]);
-    writeFixture(m_plan.playOffs[1], "Eliminator", teams[2], teams[3]);
+    writeFixture(m_plan.playOffs[kQualifier1], "Qualifier 1", teams[0], teams[1]);
+    writeFixture(m_plan.playOffs[kEliminator], "Eliminator", teams[2], teams[3]);
     write(m_plan.nextMatch, m_nextSize, kNextMatch);
     write(m_plan.playOffOpponent, m_rightSize, versusOpponent());
 }
@@ -83,8 +75,9 @@ void BoardWriter::showSemiFinalResults()
 void BoardWriter::showPreFinalResults()
 {
     const std::vector<FixtureRecord>& playOffs = m_records.stages[kPlayOffs].fixtures;
-    write(m_plan.finalist, m_leftSize, FormattedString(m_plan.finalistFormat, playOffs[0].winnerName.c_str()));
-    writeLoser(m_plan.eliminated, playOffs[1]);
+    write(m_plan.finalist, m_leftSize,
+          FormattedString(m_plan.finalistFormat, playOffs[kQualifier1].winnerName.c_str()));
+    writeLoser(m_plan.eliminated, playOffs[kEliminator]);
     m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_slate, m_plan.nextMatch));
     writeLines(m_plan.preFinalMatch, m_rightSize, {"Qualifier 2", versusOpponent()});
 }
@@ -95,21 +88,41 @@ void BoardWriter::showFinalResults()
     writeLines(m_plan.finalMatch, m_rightSize, {"Final", m_records.userTeam, "vs", m_records.opponent()->name});
 }
 
-void BoardWriter::showFailureToQualify()
+void BoardWriter::lostFromGroupScreen()
 {
     showGroupScoreCard();
     writeAboutUser(m_plan.failedToQualify, {"failed", "to", "qualify"});
 }
 
-void BoardWriter::showFinalOutcome()
+void BoardWriter::lostFromFinals()
+{
+    writeUserKnockedOut(m_plan.beatenFinalist);
+    writeChampions();
+}
+
+void BoardWriter::showWinScreen()
 {
     const FixtureRecord& final = m_records.stages[kFinal].fixtures.front();
-    if (m_records.userWon())
-        writeLines(m_plan.congratulations, m_leftSize,
-                   {"Congratulations", final.winnerName + " has defeated", final.loserName});
-    else
-        writeUserKnockedOut(m_plan.beatenFinalist);
-    writeLines(m_plan.champions, m_rightSize, {final.winnerName, "are", "Champions!"});
+    writeLines(m_plan.congratulations, m_leftSize,
+               {"Congratulations", final.winnerName + " has defeated", final.loserName});
+    writeChampions();
+}
+
+void BoardWriter::writeTable(const std::vector<TeamRecord>& table)
+{
+    writeLines(m_plan.headings, m_leftSize, {"Standings", "Plyd", "Pts"});
+    BoardPlan::Lines<3> row = m_plan.firstRow;
+    for (const TeamRecord& team : table) {
+        writeLines(row, m_leftSize, {team.name, std::to_string(team.played), std::to_string(team.points)},
+                   colourOf(team));
+        for (BoardPlan::Spot& cell : row)
+            cell.at.y -= m_plan.rowStep;
+    }
+}
+
+void BoardWriter::writeChampions()
+{
+    writeLines(m_plan.champions, m_rightSize, {m_records.championName(), "are", "Champions!"});
 }
 
 void BoardWriter::writeFixture(const BoardPlan::Fixture& spots, const char* title, const TeamRecord& team1,

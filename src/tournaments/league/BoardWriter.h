@@ -19,13 +19,21 @@ public:
     void showOutcome();
 
 private:
+    void showGroupResults();
+    void showGroupScorecardAtStart();
     void showGroupScoreCard();
     void showSemiFinalResults();
     void showPreFinalResults();
     void showFinalResults();
-    void showFailureToQualify();
-    void showFinalOutcome();
 
+    void lostFromGroupScreen();
+    void lostFromSemiFinals() { writeUserKnockedOut(m_plan.knockedOut); }
+    void lostFromPreliminaryFinals() { writeUserKnockedOut(m_plan.knockedOut); }
+    void lostFromFinals();
+    void showWinScreen();
+
+    void writeTable(const std::vector<TeamRecord>& table);
+    void writeChampions();
     void writeFixture(const BoardPlan::Fixture& spots, const char* title, const TeamRecord& team1,
                       const TeamRecord& team2);
     void writeLoser(const BoardPlan::Lines<2>& spots, const FixtureRecord& match);

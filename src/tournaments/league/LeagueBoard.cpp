@@ -14,8 +14,8 @@ constexpr Rect kIplQuitKey{0.0520833f, 0.07421875f, 0.4489583f, 0.11796875f};
 constexpr Rect kIplPlayKey{0.5130208f, 0.07421875f, 0.4359375f, 0.11796875f};
 
 constexpr float kStripeStep = 2;
-constexpr int kStripesUnderTextZ = 1;
-constexpr int kStripesOverTextZ = 10;
+constexpr int kZStripesUnderText = 1;
+constexpr int kZStripesOverText = 10;
 
 constexpr float kDodCaptionScale = 0.8f;
 
@@ -27,7 +27,7 @@ SpritePtr addWindowWide(Node& board, const char* image)
 
 void addCaption(Node& board, const char* caption, float size, const Rect& key)
 {
-    board.addChild(makeShadowedLabel(caption, size), {.at = key.centre(), .z = LeagueBoard::kTextZ});
+    board.addChild(makeShadowedLabel(caption, size), {.at = key.centre(), .z = LeagueBoard::kZText});
 }
 
 } // namespace
@@ -36,7 +36,7 @@ IPLBoard::IPLBoard(Keys keys, bool forChampions) : m_keys(std::move(keys))
 {
     const Resolution& r = resolution();
     const Rect picture = addWindowWide(*this, r.Ipl_Group_Background)->boundingBox();
-    addStripes(forChampions ? kStripesUnderTextZ : kStripesOverTextZ);
+    addStripes(forChampions ? kZStripesUnderText : kZStripesOverText);
 
     m_quitArea = partOf(picture, kIplQuitKey);
     m_playArea = partOf(picture, kIplPlayKey);

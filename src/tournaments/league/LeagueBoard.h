@@ -8,7 +8,7 @@ namespace doraven {
 /// A league's scoreboard with its two keys, before anything of the stage is written on it.
 class LeagueBoard : public Layer {
 public:
-    static constexpr int kTextZ = 5;
+    static constexpr int kZText = 5;
 
     struct Keys {
         MenuItem::Callback quit;

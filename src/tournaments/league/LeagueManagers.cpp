@@ -4,20 +4,25 @@ namespace doraven {
 namespace {
 
 /// A league's boards serve both before a match and after the last one.
-constexpr TournamentManager::Rules leagueRules(MenuScreenId teamChoice, std::array<MenuScreenId, kStages.size()> boards)
+constexpr TournamentManager::Rules leagueRules(void (*save)(), void (*restart)(), MenuScreenId teamChoice,
+                                               std::array<MenuScreenId, kStages.size()> boards)
 {
     return {.overs = kLeagueOvers,
             .score = leagueScore,
             .target = leagueTarget,
+            .save = save,
+            .restart = restart,
             .teamChoiceScreen = teamChoice,
             .stageScreens = boards,
             .endScreens = boards};
 }
 
 constexpr TournamentManager::Rules kIplRules =
-    leagueRules(kScreenIPLTeamSelection, {kScreenIPLGroup, kScreenIPLSemiFinal, kScreenIPLPreFinal, kScreenIPLFinal});
+    leagueRules(IPLState::iplDataSaveFunction, IPLState::restartIPL, kScreenIPLTeamSelection,
+                {kScreenIPLGroup, kScreenIPLSemiFinal, kScreenIPLPreFinal, kScreenIPLFinal});
 constexpr TournamentManager::Rules kDodRules =
-    leagueRules(kScreenDODTeamSelection, {kScreenDODGroup, kScreenDODSemiFinal, kScreenDODPreFinal, kScreenDODFinal});
+    leagueRules(DODState::dodDataSaveFunction, DODState::restartDOD, kScreenDODTeamSelection,
+                {kScreenDODGroup, kScreenDODSemiFinal, kScreenDODPreFinal, kScreenDODFinal});
 
 } // namespace
 

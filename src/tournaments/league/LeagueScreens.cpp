@@ -12,8 +12,8 @@ namespace {
 
 constexpr uint8_t kDimOpacity = 180;
 constexpr float kDimShare = 1 / 1.5f;
-constexpr int kDimZ = 14;
-constexpr int kQuestionZ = 15;
+constexpr int kZDim = 14;
+constexpr int kZQuestion = 15;
 
 } // namespace
 
@@ -40,7 +40,7 @@ void LeagueScreen::keyBackClicked()
 void LeagueScreen::addLayerAssets()
 {
     addBoard(
-        "PLAY", [this] { playNextMatch(m_manager); }, [this] { quitFromResultsScreen(); });
+        "PLAY", [this] { playFromResultsScreen(m_manager); }, [this] { quitFromResultsScreen(); });
     const TournamentRecords& records = m_manager.records();
     if (records.stage() == m_stage && records.opponent())
         BoardWriter(*m_board, records).showNextMatch();
@@ -68,8 +68,8 @@ void LeagueScreen::quitFromResultsScreen()
         return;
     playClick();
     m_board->disableKeys();
-    addChild(create<ColourLayer>(kBlack, kDimOpacity), {.scale = kDimShare, .z = kDimZ});
-    m_question = addChild(makeLeaveOrRetireMenu(m_manager), {.z = kQuestionZ});
+    addChild(create<ColourLayer>(kBlack, kDimOpacity), {.scale = kDimShare, .z = kZDim});
+    m_question = addChild(makeLeaveOrRetireMenu(m_manager), {.z = kZQuestion});
 }
 
 void LeagueScreen::playAgainFromLostScreen()

@@ -33,7 +33,12 @@ TournamentManager& manager()
     return DVWorldCupManager::sharedWCManager();
 }
 
-void backToCup()
+void movieFinished()
+{
+    menuStates().changeLayer();
+}
+
+void backButtonPressed()
 {
     playClick();
     manager().checkNextMatch();
@@ -52,7 +57,7 @@ void DVWorldCupLoadingScreen::onEnter()
                  {.at = r.at(0.5f, height), .anchor = anchor::kBottom, .z = kZMenuFrame});
     addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36) - 10}, .z = kZMenuFrame});
 
-    observe(notification::kMoviePlaybackFinished, [] { menuStates().changeLayer(); });
+    observe(notification::kMoviePlaybackFinished, movieFinished);
     performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kLoadingSeconds);
     manager().checkNextMatch();
 }
@@ -69,13 +74,14 @@ void DVWorldCupMessageScreen::onEnter()
 {
     const Resolution& r = resolution();
     addCoachMessage(*this, coachMessageBeforeMatch(manager().records()));
-    auto play = makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, [] { playNextMatch(manager()); });
-    addBackButton(*this, backToCup)->addChild(play, {.at = r.at(0.5f, 0), .anchor = anchor::kBottom});
+    auto play =
+        makeButton(r.IPhone_Play_Button, r.IPhone_Play_Button_Pressed, [] { playFromResultsScreen(manager()); });
+    addBackButton(*this, backButtonPressed)->addChild(play, {.at = r.at(0.5f, 0), .anchor = anchor::kBottom});
 }
 
 void DVWorldCupMessageScreen::keyBackClicked()
 {
-    backToCup();
+    backButtonPressed();
 }
 
 void DVWorldCupQuitScreen::onEnter()
@@ -84,12 +90,12 @@ void DVWorldCupQuitScreen::onEnter()
     tv::addTelevision(*this);
     addChild(makeShadowedLabel("OPTIONS", r.FONT_SIZE_2), {.at = r.at(0.5f, 0.71875f), .anchor = anchor::kBottom});
     addChild(makeLeaveOrRetireMenu(manager()));
-    addBackButton(*this, backToCup);
+    addBackButton(*this, backButtonPressed);
 }
 
 void DVWorldCupQuitScreen::keyBackClicked()
 {
-    backToCup();
+    backButtonPressed();
 }
 
 void DVWorldCupOverScreen::onEnter()

@@ -19,7 +19,7 @@ constexpr float kFramesToCrossWindow = 300;
 
 constexpr int kPoolMatches = 6;
 constexpr int kQualifyingRows = 4;
-constexpr int kGreyBarZ = 1;
+constexpr int kZGreyBar = 1;
 
 /// Of the size of the table's text.
 constexpr float kHeadlineScale = 1.75f;
@@ -76,13 +76,28 @@ Rect addRow(Node& screen, const TeamRecord& team, float top, Colour colour)
     return row;
 }
 
+/// Answers with the box of the first row.
+Rect addTable(Node& screen, const TournamentRecords& records, const std::vector<TeamRecord>& table)
+{
+    const Resolution& r = resolution();
+    addTVLabels(screen, records.userPool());
+
+    float top = std::trunc(r.WORLDCUP_TEAM_FIRST_LABEL_Y_POS);
+    std::vector<Rect> rows;
+    for (const TeamRecord& team : table) {
+        rows.push_back(addRow(screen, team, top, team.name == records.userTeam ? kUserTeamColour : kWhite));
+        top = std::trunc(top - r.WORLDCUP_TEAM_LABEL_Y_OFFSET_POS);
+    }
+    return rows.front();
+}
+
 void highlightTopTeams(Node& screen, const Rect& firstRow)
 {
     const Resolution& r = resolution();
     const float drop = (kQualifyingRows - 1) * r.WORLDCUP_TEAM_LABEL_Y_OFFSET_POS;
     auto bar =
         screen.addChild(create<Sprite>(r.WORLDCUP_GREY_BAR_SCREEN),
-                        {.at = firstRow.origin() - Point{0, drop}, .anchor = anchor::kBottomLeft, .z = kGreyBarZ});
+                        {.at = firstRow.origin() - Point{0, drop}, .anchor = anchor::kBottomLeft, .z = kZGreyBar});
     bar->setScaleX(firstRow.width / bar->contentSize().width);
     bar->setScaleY((firstRow.height + drop) / bar->contentSize().height);
 }
@@ -101,7 +116,9 @@ std::string marginLine(const FixtureRecord& match, const std::string& userTeam)
     const int margin = match.result.value_or(0);
     const bool inWickets =
         match.winnerName == userTeam || (match.loserName != userTeam && margin <= kLargestWicketMargin);
-    return FormattedString("... by %d %s%s", margin, inWickets ? "wicket" : "run", margin > 1 ? "s" : "");
+    if (!inWickets)
+        return FormattedString("... by %d runs", margin);
+    return FormattedString(margin > 1 ? "... by %d wickets" : "... by %d wicket", margin);
 }
 
 /// Where the results of a knock-out stage stand.
@@ -112,13 +129,23 @@ struct ResultRows {
     float marginScale;
 };
 
-ResultRows resultRows(Stage stage)
+/// This share of the window's height, in whole points.
+float wholeHeight(float share)
 {
-    const auto height = [](float share) { return std::trunc(resolution().WINDOW_HEIGHT * share); };
-    if (stage == kSemiFinals)
-        return {height(0.6875f), height(0.6875f) - height(0.5f), height(0.0625f), 0.7f};
-    const float line = height(0.046875f);
-    return {height(0.75f), 2 * line + height(0.0078125f), line, 0.65f};
+    return std::trunc(resolution().WINDOW_HEIGHT * share);
+}
+
+void addResults(Node& screen, const TournamentRecords& records, Stage stage, const ResultRows& rows)
+{
+    float y = rows.firstY;
+    for (const FixtureRecord& match : records.stages[stage].fixtures) {
+        const bool isUsers = match.winnerName == records.userTeam || match.loserName == records.userTeam;
+        const Colour colour = isUsers ? kUserTeamColour : kWhite;
+        writeHeadline(screen, resultLine(match), y, colour);
+        if (!match.isDraw)
+            writeHeadline(screen, marginLine(match, records.userTeam), y - rows.marginDrop, colour, rows.marginScale);
+        y -= rows.step;
+    }
 }
 
 /// How far to the left the news runs before it starts again, in widths of the window.
@@ -129,6 +156,13 @@ float tickerTurn(Stage stage, size_t newsLength)
     return headStart - length / 24;
 }
 
+void moveTicker(Node& ticker, float turn)
+{
+    const float start = resolution().WINDOW_WIDTH;
+    const float x = ticker.position().x - start / kFramesToCrossWindow;
+    ticker.setPosition({x < turn ? start : x, ticker.position().y});
+}
+
 } // namespace
 
 Rect addTelevision(Node& screen)
@@ -137,35 +171,26 @@ Rect addTelevision(Node& screen)
     return partOf(picture->boundingBox(), kTickerBand);
 }
 
-void showGroupResults(Node& screen, const TournamentRecords& records)
+void showGroupResultsAtStart(Node& screen, const TournamentRecords& records)
 {
-    const Resolution& r = resolution();
-    addTVLabels(screen, records.userPool());
-
-    const bool hasBegun = records.userRecord()->played > 0;
-    float top = std::trunc(r.WORLDCUP_TEAM_FIRST_LABEL_Y_POS);
-    std::vector<Rect> rows;
-    for (const TeamRecord& team : records.standings()) {
-        rows.push_back(addRow(screen, hasBegun ? team : TeamRecord{.name = team.name}, top,
-                              team.name == records.userTeam ? kUserTeamColour : kWhite));
-        top = std::trunc(top - r.WORLDCUP_TEAM_LABEL_Y_OFFSET_POS);
-    }
-    if (hasBegun)
-        highlightTopTeams(screen, rows.front());
+    addTable(screen, records, withoutCounts(records.standings()));
 }
 
-void showKnockOutResults(Node& screen, const TournamentRecords& records, Stage stage)
+void showGroupResults(Node& screen, const TournamentRecords& records)
 {
-    const ResultRows rows = resultRows(stage);
-    float y = rows.firstY;
-    for (const FixtureRecord& match : records.stages[stage].fixtures) {
-        const bool isUsers = match.winnerName == records.userTeam || match.loserName == records.userTeam;
-        const Colour colour = isUsers ? kUserTeamColour : kWhite;
-        writeHeadline(screen, resultLine(match), y, colour);
-        if (!match.isDraw)
-            writeHeadline(screen, marginLine(match, records.userTeam), y - rows.marginDrop, colour, rows.marginScale);
-        y -= rows.step;
-    }
+    highlightTopTeams(screen, addTable(screen, records, records.standings()));
+}
+
+void showQFResults(Node& screen, const TournamentRecords& records)
+{
+    const float line = wholeHeight(0.046875f);
+    addResults(screen, records, kQuarterFinals, {wholeHeight(0.75f), 2 * line + wholeHeight(0.0078125f), line, 0.65f});
+}
+
+void showSFResults(Node& screen, const TournamentRecords& records)
+{
+    const float firstY = wholeHeight(0.6875f);
+    addResults(screen, records, kSemiFinals, {firstY, firstY - wholeHeight(0.5f), wholeHeight(0.0625f), 0.7f});
 }
 
 void showFinalResult(Node& screen, const TournamentRecords& records)
@@ -180,17 +205,14 @@ NodePtr makeTicker(const Rect& band, const TournamentRecords& records, Stage sta
 {
     const Resolution& r = resolution();
     const std::string& news = records.stages[stage].ticker;
-    const float start = r.WINDOW_WIDTH;
     const float turn = tickerTurn(stage, news.size()) * r.WINDOW_WIDTH;
 
     auto clip = create<ClipLayer>(band);
-    Node& label = *clip->addChild(
-        create<BitmapLabel>(FormattedString("%s", news.c_str()), kTickerFont),
-        {.at = Point{start, band.centre().y}, .anchor = anchor::kLeft, .scale = r.WORLDCUP_TICKER_SCALE_FACTOR});
-    label.timers().schedule(kTickerTimer, [&label, start, turn](float) {
-        const float x = label.position().x - start / kFramesToCrossWindow;
-        label.setPosition({x < turn ? start : x, label.position().y});
-    });
+    Node& label = *clip->addChild(create<BitmapLabel>(FormattedString("%s", news.c_str()), kTickerFont),
+                                  {.at = Point{r.WINDOW_WIDTH, band.centre().y},
+                                   .anchor = anchor::kLeft,
+                                   .scale = r.WORLDCUP_TICKER_SCALE_FACTOR});
+    label.timers().schedule(kTickerTimer, [&label, turn](float) { moveTicker(label, turn); });
     return clip;
 }
 

@@ -9,10 +9,12 @@ namespace doraven::tv {
 /// Answers with the band in which the news runs.
 Rect addTelevision(Node& screen);
 
-/// The table of the player's pool. Until he has played, it shows nothing but the teams.
+/// The table of the player's pool: with nothing but the teams until he has played, and then in full.
+void showGroupResultsAtStart(Node& screen, const TournamentRecords& records);
 void showGroupResults(Node& screen, const TournamentRecords& records);
-/// Of the quarter-finals or the semi-finals, once all of them are played.
-void showKnockOutResults(Node& screen, const TournamentRecords& records, Stage stage);
+/// Each of these needs all the matches of its stage played.
+void showQFResults(Node& screen, const TournamentRecords& records);
+void showSFResults(Node& screen, const TournamentRecords& records);
 void showFinalResult(Node& screen, const TournamentRecords& records);
 
 /// The results of one of the first three stages, which run through the band from right to left, over and over.

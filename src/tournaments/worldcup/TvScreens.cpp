@@ -14,9 +14,9 @@
 namespace doraven {
 namespace {
 
-constexpr int kPhoneZ = 2;
-constexpr int kTickerZ = 5;
-constexpr int kGlowZ = 20;
+constexpr int kZPhone = 2;
+constexpr int kZTicker = 5;
+constexpr int kZGlow = 20;
 
 /// As fractions of the window; larger than the phone's picture.
 constexpr Rect kPhoneArea{0.72916667f, 0, 0.20833333f, 0.25f};
@@ -37,6 +37,11 @@ const TournamentRecords& cup()
 Point phonePlace()
 {
     return {resolution().WC_PHONE_BUTTON_X_POS, resolution().WC_PHONE_BUTTON_Y_POS};
+}
+
+void backButtonPressed()
+{
+    clickThroughTo(kScreenWCQuit);
 }
 
 } // namespace
@@ -66,7 +71,7 @@ void TvScreen::keyBackClicked()
     else if (m_stage == kFinal)
         backFromLostCup();
     else
-        clickThroughTo(kScreenWCQuit);
+        backButtonPressed();
 }
 
 bool TvScreen::cupEndedHere() const
@@ -81,36 +86,35 @@ void TvScreen::addLayerAssets()
     if (cupEndedHere())
         addBackButton(*this, [this] { backFromLostCup(); });
     else
-        addBackButton(*this, leadTo(kScreenWCQuit));
+        addBackButton(*this, backButtonPressed);
 
     const TeamRecord* user = cup().userRecord();
     if (!user)
         return;
     showResults();
     if (!cup().isOver() && user->played > 0)
-        addChild(tv::makeTicker(tickerRect, cup(), m_stage), {.z = kTickerZ});
+        addChild(tv::makeTicker(tickerRect, cup(), m_stage), {.z = kZTicker});
 }
 
 void TvScreen::showResults()
 {
-    if (m_stage == kGroupStage)
-        tv::showGroupResults(*this, cup());
-    else if (m_stage == kFinal)
-        tv::showFinalResult(*this, cup());
+    constexpr std::array kBoards{tv::showGroupResults, tv::showQFResults, tv::showSFResults, tv::showFinalResult};
+    if (cup().userRecord()->played == 0)
+        tv::showGroupResultsAtStart(*this, cup());
     else
-        tv::showKnockOutResults(*this, cup(), m_stage);
+        kBoards[m_stage](*this, cup());
 }
 
 void TvScreen::addPhone()
 {
-    addChild(makePicture(Resolution::IPhone_Wc_Phone), {.at = phonePlace(), .z = kPhoneZ});
+    addChild(makePicture(Resolution::IPhone_Wc_Phone), {.at = phonePlace(), .z = kZPhone});
     timers().scheduleOnce(
         kRingTimer, [this] { vibrate(); }, kSecondsToRing);
 }
 
 void TvScreen::vibrate()
 {
-    auto phoneGlow = addChild(makePicture(Resolution::BACK_BUTTON_PRESSED), {.at = phonePlace(), .z = kGlowZ});
+    auto phoneGlow = addChild(makePicture(Resolution::BACK_BUTTON_PRESSED), {.at = phonePlace(), .z = kZGlow});
     phoneGlow->runAction(
         act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kBlinkOpacity), act::fadeTo(kBlinkSeconds, kOpaque)})));
     playEffect(sound::kTextMessage);
