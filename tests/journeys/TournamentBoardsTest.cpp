@@ -186,12 +186,12 @@ class WorldCupBoardsTest : public TournamentJourney {
 protected:
     WorldCupBoardsTest() : TournamentJourney(kModeWorldCup) {}
 
-    /// Where the news of this stage starts, in view or not.
-    std::optional<float> tickerX(Stage stage) const
+    /// The box of this stage's news, in view or not.
+    std::optional<Rect> ticker(Stage stage) const
     {
         for (const ShownNode& node : look::stagedNodes()) {
             if (node.name == records().stages[stage].ticker.substr(0, 1023))
-                return node.rect.x;
+                return node.rect;
         }
         return std::nullopt;
     }
@@ -215,14 +215,14 @@ TEST_F(WorldCupBoardsTest, ThePoolGetsItsNumbersItsBarAndItsNewsWithThePlayersFi
 {
     skipTo(kGroupStage);
     EXPECT_THAT(texts(), Contains("0/6").Times(7));
-    EXPECT_FALSE(shows(R::WORLDCUP_GREY_BAR_SCREEN) || tickerX(kGroupStage));
+    EXPECT_FALSE(shows(R::WORLDCUP_GREY_BAR_SCREEN) || ticker(kGroupStage));
 
     skipMatch(kWin);
     skipMatch(kWin);
     skipMatch(kLevel);
     EXPECT_THAT(rowOf(find("NETHERLANDS").value()), ElementsAre("NETHERLANDS", "3/6", "2", "0", "1", "7"));
     EXPECT_EQ(yellowTexts(), rowOf(find("NETHERLANDS").value()));
-    EXPECT_TRUE(shows(records().userPool()) && tickerX(kGroupStage));
+    EXPECT_TRUE(shows(records().userPool()) && ticker(kGroupStage));
     const Rect bar = find(R::WORLDCUP_GREY_BAR_SCREEN).value();
     for (int place = 0; const TeamRecord& each : records().standings())
         EXPECT_EQ(bar.contains(find(toupper(each.name)).value().centre()), ++place <= 4) << each.name;
@@ -232,14 +232,16 @@ TEST_F(WorldCupBoardsTest, TheNewsRunsOutOfItsBandBeforeItStartsAgain)
 {
     for (const Stage stage : {kQuarterFinals, kSemiFinals}) {
         skipTo(static_cast<Stage>(stage + 1));
-        const float before = tickerX(stage).value();
+        const float before = ticker(stage).value().x;
         waitFrames(150);
-        EXPECT_NEAR(tickerX(stage).value(), before - 512, 1);
+        EXPECT_NEAR(ticker(stage).value().x, before - 512, 1);
 
         const auto length = static_cast<float>(records().stages[stage].ticker.size());
         float last = 0;
-        waitUntil([&] { return tickerX(stage) == 1024 || (last = *tickerX(stage), false); }, 60);
+        waitUntil([&] { return ticker(stage)->x == 1024 || (last = ticker(stage)->x, false); }, 60);
         EXPECT_NEAR(last, ((stage == kQuarterFinals ? 4 : 2.25f) - length / 24) * 1024, 4);
+        const Rect television = find(R::WORLDCUP_QUATERFINAL_RESULT_SCREEN).value();
+        EXPECT_LT(last + ticker(stage)->width, television.x + television.width * 0.18f);
     }
 }
 
@@ -276,7 +278,7 @@ TEST_F(WorldCupBoardsTest, ThePlayerWinsByWicketsAndLosesByRunsWhateverTheMargin
     }
     skipMatch({.runs = 35, .wickets = 10, .target = 40});
     EXPECT_THAT(yellowTexts(), ElementsAre(HasSubstr(team()), "... by 5 runs"));
-    EXPECT_FALSE(tickerX(kSemiFinals));
+    EXPECT_FALSE(ticker(kSemiFinals));
 }
 
 TEST_F(WorldCupBoardsTest, TheVerdictShowsUnlessTheFinalWasWonOutright)
