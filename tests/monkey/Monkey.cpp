@@ -41,13 +41,14 @@ const std::vector<Monkey::Gesture>& Monkey::gestures()
         {"anywhere",        &Monkey::tapAnywhere,       {40,     100,  100, 50}},
         {"drag",            &Monkey::drag,              {40,     80,   0,   0}},
         {"several fingers", &Monkey::useSeveralFingers, {20,     150,  0,   0}},
+        {"fit",             &Monkey::haveFit,           {0,      0,    15,  0}},
         {"back",            &Monkey::pressBack,         {30,     60,   0,   400}},
         {"menu",            &Monkey::pressMenu,         {10,     30,   0,   0}},
         {"focus",           &Monkey::loseFocus,         {5,      20,   1,   0}},
         {"background",      &Monkey::visitBackground,   {10,     20,   2,   0}},
-        {"draw",            &Monkey::draw,              {4,      1,    2,   0}},
+        {"draw",            &Monkey::draw,              {3,      1,    2,   0}},
         {"kill",            &Monkey::kill,              {2,      1,    0,   0}},
-        {"close",           &Monkey::close,             {2,      1,    1,   0}},
+        {"close",           &Monkey::close,             {2,      1,    0,   0}},
     };
     // clang-format on
     return kGestures;
@@ -76,9 +77,7 @@ void Monkey::step()
     } else if (isInPlay && !game.isMultiplayer && m_mood != wild && m_dice.chance(m_mood == keen ? 0.999f : 0.99f)) {
         m_phone.waitFrames(2);
     } else {
-        const Gesture& gesture = m_dice.pick(gestures(), [this](const Gesture& each) { return each.weights[m_mood]; });
-        take(gesture.name, [&] { (this->*gesture.make)(); });
-        rest();
+        makeGesture();
     }
 }
 
@@ -88,8 +87,10 @@ void Monkey::followMood()
     if (m_mood == homeward && look::scene() != "PlayMenuLayer") {
         if (timeIsUp)
             m_phone.fail("there is no way back to the play menu");
-    } else if (m_mood == homeward || timeIsUp) {
-        constexpr std::array kMoods{curious, curious, curious, curious, wild, wild, wild, homeward, homeward, keen};
+    } else if (m_mood == homeward) {
+        changeMood(m_dice.chance(0.5f) ? keen : curious);
+    } else if (timeIsUp) {
+        constexpr std::array kMoods{curious, curious, curious, wild, wild, wild, homeward};
         changeMood(m_dice.pick(kMoods));
     }
 }
@@ -115,6 +116,13 @@ void Monkey::take(const std::string& step, const std::function<void()>& act)
                                 look::scene().c_str(), kMoodNames[m_mood], step.c_str()));
     }
     act();
+}
+
+void Monkey::makeGesture()
+{
+        const Gesture& gesture = m_dice.pick(gestures(), [this](const Gesture& each) { return each.weights[m_mood]; });
+        take(gesture.name, [&] { (this->*gesture.make)(); });
+        rest();
 }
 
 void Monkey::rest()

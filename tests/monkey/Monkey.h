@@ -48,6 +48,7 @@ private:
     void followMood();
     void changeMood(Mood mood);
     void take(const std::string& step, const std::function<void()>& act);
+    void makeGesture();
     void rest();
 
     void answerDialog();
@@ -57,6 +58,7 @@ private:
     void tapAnywhere();
     void drag();
     void useSeveralFingers();
+    void haveFit();
     void pressBack();
     void pressMenu();
     void loseFocus();
@@ -65,6 +67,7 @@ private:
     void kill();
     void close();
 
+    int& pressesOf(const Button& button);
     int appealOf(const Button& button);
     void turnPagesTo(const Button& button);
     void tap(Point point);
@@ -80,8 +83,8 @@ private:
     int64_t m_endOfMood = 0;
     /// The share of balls that he times well.
     float m_skill = 0;
-    /// How often he has pressed each button of each screen.
-    std::map<std::string, int> m_presses;
+    /// How often he has pressed each button of each screen, in each mood.
+    std::array<std::map<std::string, int>, kMoodCount> m_presses;
 };
 
 } // namespace doraven::test

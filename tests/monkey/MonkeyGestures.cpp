@@ -4,6 +4,9 @@
 #include "core/Text.h"
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
+#include "layout/Resolution.h"
+
+#include <utility>
 
 namespace doraven::test {
 namespace {
@@ -17,10 +20,12 @@ constexpr float kPageTurnSeconds = 0.3f;
 
 /// A game that is killed gets out of anything, so he kills only one that is going on.
 constexpr float kFreshSeconds = 10;
+/// For so long a keen monkey looks for a way on before he will take a detour.
+constexpr float kPatientSeconds = 30;
 
 /// What is in the names of the buttons that lead backwards or sideways.
 constexpr std::array kDetours{"BACK_", "QUIT",   "FORFEIT", "RETIRE", "LEAVE", "LATER",  "RESTART", "RESET",
-                              "PAUSE", "HOW_TO", "HELP",    "INFO",   "STATS", "UPDATE", "OPTIONS", "BLACK_BUTTON"};
+                              "PAUSE", "HOW_TO", "HELP",    "INFO",   "STATS", "UPDATE", "OPTIONS", "BLACK_BUTTON", "TOBIN_MAIN"};
 
 bool isDetour(const Button& button)
 {
@@ -28,9 +33,10 @@ bool isDetour(const Button& button)
     return std::ranges::any_of(kDetours, [&](const char* word) { return name.find(word) != std::string::npos; });
 }
 
-std::string labelOf(const Button& button)
+/// The IPL's key and the World Cup's telephone are no buttons, yet they alone lead to the next match.
+bool leadsToMatch(const Button& sight)
 {
-    return look::scene() + ": " + button.name;
+    return sight.name == "PLAY" || sight.name == Resolution::IPhone_Wc_Phone;
 }
 
 bool isBallComing()
@@ -62,37 +68,49 @@ void Monkey::bat(const MatchView& match)
         m_phone.waitFrames(1);
 }
 
+int& Monkey::pressesOf(const Button& button)
+{
+    return m_presses[m_mood][std::to_string(look::screen()) + button.name];
+}
+
 int Monkey::appealOf(const Button& button)
 {
     constexpr int kNovelty = 1000, kNearness = 20;
     if (m_mood == homeward)
         return !button.isInView() ? 0 : isDetour(button) ? kNearness : 1;
-    if (button.name == "PLAY" && m_mood != wild)
-        return kNovelty * kNearness;
-    const int novelty = 1 + kNovelty / (1 + m_presses[labelOf(button)]);
-    if (m_mood == curious)
-        return novelty;
     if (m_mood == wild)
         return button.isInView() ? 1 : 0;
-    if (isDetour(button) && m_phone.secondsWithoutProgress() < kFreshSeconds * 2)
+    const int tries = 1 + pressesOf(button);
+    const int novelty = 1 + kNovelty / tries / tries;
+    if (m_mood == curious)
+        return novelty;
+    if (isDetour(button) && m_phone.secondsWithoutProgress() < kPatientSeconds)
         return 0;
-    return button.isInView() && look::screen() != kScreenModeSelection ? novelty * kNearness : novelty;
+    return button.isInView() && look::screen() != kScreenModeSelection ? kNovelty * kNearness : novelty;
 }
 
 void Monkey::pressButton()
 {
-    const Stage stage = Stage::survey();
-    std::vector<Button> buttons = stage.buttons.empty() ? stage.labels : stage.buttons;
+    Stage stage = Stage::survey();
+    std::vector<Button>& buttons = stage.buttons;
+    const bool hasButtons = !buttons.empty();
+    std::ranges::copy_if(stage.sights, std::back_inserter(buttons),
+                         [&](const Button& sight) { return leadsToMatch(sight) || (!hasButtons && isDetour(sight)); });
     std::erase_if(buttons, [this](const Button& button) { return appealOf(button) == 0; });
-    if (buttons.empty() || (m_mood != wild && Director::sharedDirector().isChangingScene()))
+    if (m_mood != wild && Director::sharedDirector().isChangingScene())
         return m_phone.waitFrames(1);
+    if (buttons.empty())
+        return tapAnywhere();
 
     const Button& button = m_dice.pick(buttons, [this](const Button& each) { return appealOf(each); });
     if (m_trace)
         m_trace("    " + button.name);
-    ++m_presses[labelOf(button)];
+    ++pressesOf(button);
     turnPagesTo(button);
     tap(button.centre());
+    // A tile answers a moment later, and he does not want it to be another's turn by then.
+    if (m_mood != wild)
+        m_phone.wait(kPageTurnSeconds);
 }
 
 void Monkey::turnPagesTo(const Button& button)
@@ -154,6 +172,16 @@ void Monkey::useSeveralFingers()
         if (m_dice.chance(0.5f))
             rest();
     }
+}
+
+/// This takes wildness to the places that only keenness reaches.
+void Monkey::haveFit()
+{
+    constexpr int kLongestFit = 6;
+    const Mood usual = std::exchange(m_mood, wild);
+    for (int left = m_dice.below(kLongestFit); left >= 0; --left)
+        makeGesture();
+    m_mood = usual;
 }
 
 void Monkey::pressBack()

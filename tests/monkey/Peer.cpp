@@ -18,8 +18,8 @@ constexpr float kSearchSeconds = 4, kReplySeconds = 0.3f, kBallSeconds = 4, kRea
 
 constexpr float kChanceOfBeingNear = 0.9f;
 constexpr float kChanceOfPlayingAtBall = 0.9f;
-/// In each frame of a match: about once a minute, and once in a quarter of an hour.
-constexpr float kChanceOfPausing = 1.0f / 3600, kChanceOfLeaving = 1.0f / 54000;
+/// In each frame of a match: about once a minute, and once in half an hour.
+constexpr float kChanceOfPausing = 1.0f / 3600, kChanceOfLeaving = 1.0f / 108000;
 
 constexpr float kEarliestTap = 6, kLatestTap = 14;
 

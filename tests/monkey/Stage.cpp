@@ -1,7 +1,6 @@
 #include "monkey/Stage.h"
 
 #include "engine/scene/Director.h"
-#include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "host/common/Look.h"
 #include "match/scene/PauseMenu.h"
@@ -42,8 +41,9 @@ void note(const NodePtr& node, Stage& stage)
 {
     if (isButton(*node)) {
         appendNames(*node, stage.buttons.emplace_back(Button{node, {}}).name);
-    } else if (const auto* label = dynamic_cast<const Label*>(node.get())) {
-        stage.labels.push_back({node, label->text()});
+    } else if (const std::string_view content = look::nameOf(*node); !content.empty()) {
+        if (!dynamic_cast<const MenuItem*>(node->parent()))
+            stage.sights.push_back({node, std::string(content)});
     } else if (isLayer(*node)) {
         std::string name = look::className(*node);
         if (std::ranges::find(kScaffolding, name) == kScaffolding.end())

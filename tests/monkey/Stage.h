@@ -26,8 +26,8 @@ struct Button {
 /// What the scene on stage is made of.
 struct Stage {
     std::vector<Button> buttons;
-    /// On a screen without buttons, some of these stand for them.
-    std::vector<Button> labels;
+    /// The other pictures and texts, a few of which answer to a finger all the same.
+    std::vector<Button> sights;
     /// The classes of the screen or match and of the overlays that are showing on it.
     std::vector<std::string> layers;
     /// Hidden ones too.
