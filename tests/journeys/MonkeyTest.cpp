@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "host/common/Look.h"
 #include "support/HeadlessTest.h"
 
 #include <gmock/gmock.h>
@@ -21,6 +22,12 @@ HeadlessOptions optionsFor(const TemporaryFolder& home, uint32_t seed, Size scre
     options.screen = screen;
     options.seed = seed;
     return options;
+}
+
+void showDeadEnd()
+{
+    if (look::scene() != "Layer")
+        Director::sharedDirector().replaceScene(sceneWith(create<Layer>()));
 }
 
 class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
@@ -63,12 +70,11 @@ TEST(MonkeyTest, HeNoticesWhatGoesWrong)
     const std::pair<const char*, void (*)()> faults[] = {
         {"missing picture", [] { logWarning("missing picture"); }},
         {"still marked as running", [] { GameState::sharedGameState().isPaused = true; }},
-        {"no way", [] { Director::sharedDirector().replaceScene(sceneWith(create<Layer>())); }},
+        {"no way", showDeadEnd},
     };
     for (const auto& [complaint, cause] : faults) {
         const TemporaryFolder home;
-        Monkey monkey(optionsFor(home, 1));
-        cause();
+        Monkey monkey(optionsFor(home, 1), [cause = cause](const std::string& /*step*/) { cause(); });
         EXPECT_THAT(monkey.play(15).fault, Optional(HasSubstr(complaint)));
     }
 }

@@ -7,6 +7,7 @@
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
+#include "match/academy/SMManager.h"
 #include "monkey/Invariants.h"
 #include "support/ContentServer.h"
 #include "support/Journey.h"
@@ -27,6 +28,8 @@ using testing::StartsWith;
 
 /// The contents of a folder's files, by their names.
 using Files = std::map<std::string, std::string>;
+
+constexpr int kSkillLevelsPassed = 3;
 
 struct Mode {
     const char* tile;
@@ -98,7 +101,10 @@ protected:
         game.WDRating = {3, 1, 2};
         game.ASSRating5 = game.ASSRating10 = game.ASSRating20 = {0, 2, 0, 3};
         game.achievementFlags[ACH_CENTURY] = true;
-        settings().setInt(setting::kLatestLevel, 4);
+        SMManager::sharedManager().loadLevelsData();
+        for (int level = 1; level <= kSkillLevelsPassed; ++level)
+            SMManager::sharedManager().updateLevelStatus(level, level + 1, true, true, false);
+        SMManager::updateLatestLevel(kSkillLevelsPassed + 1);
         for (const GameMode mode : {kModeIPL, kModeDOD, kModeWorldCup}) {
             TournamentManager& manager = TournamentManager::forMode(mode);
             manager.chooseTeam(2);
@@ -126,13 +132,19 @@ protected:
             std::ofstream(home / name, std::ios::binary) << bytes;
     }
 
-    /// From a game that is starting, past any error box.
+    /// A damaged file may be reported when it is first needed.
+    void settlePastErrors()
+    {
+        settle();
+        while (dialog())
+            answer(Answer::ok);
+    }
+
+    /// From a game that is starting.
     void reachPlayMenu()
     {
         waitUntil([] { return look::scene() != "DVSplashScreen"; });
-        while (dialog())
-            answer(Answer::ok);
-        settle();
+        settlePastErrors();
         if (look::scene() == "FirstRunSplash")
             tap(resolution().centre());
         waitForScene("PlayMenuLayer");
@@ -143,7 +155,7 @@ protected:
         goToScreen(kScreenModeSelection);
         chooseTile(mode.tile);
         waitUntil([] { return look::screen() != kScreenModeSelection; });
-        settle();
+        settlePastErrors();
     }
 
     /// A tournament that is no longer under way must offer its teams.
@@ -156,8 +168,10 @@ protected:
             const bool isUnderWay = mode.tournament && tournamentsInMemory().contains(mode.tournament);
             EXPECT_EQ(look::screen(), isUnderWay ? mode.board : mode.screen);
         }
-        goToScreen(kScreenMoreGames);
-        settle();
+        for (const MenuScreenId screen : {kScreenMoreGames, kScreenAMSkillMode}) {
+            goToScreen(screen);
+            settle();
+        }
     }
 
     /// The settings may gain keys; no other file changes while nothing is played.
@@ -175,13 +189,17 @@ protected:
                 EXPECT_EQ(underWay[mode.tournament], tournaments.at(mode.tournament));
             }
         }
+        if (damaged != SMManager::kFileName) {
+            EXPECT_EQ(SMManager::sharedManager().getCompletedLevelCount(), kSkillLevelsPassed);
+        }
         if (damaged == Settings::kFileName)
             return;
         EXPECT_EQ(careerInMemory(), career);
         const Value before = parseJson(worn[Settings::kFileName]).root;
         const Value after = parseJson(now[Settings::kFileName]).root;
         for (const auto& [key, value] : before.entries()) {
-            if (key != setting::kLastTeamUpdateDate) {
+            // These two only repeat what the team files and the skill tests' file say.
+            if (key != setting::kLastTeamUpdateDate && key != setting::kLatestLevel) {
                 EXPECT_EQ(after[key].text(), value.text()) << key;
             }
         }
@@ -235,8 +253,8 @@ class DamagedHome : public WornHome, public testing::WithParamInterface<Damage> 
 
 TEST_P(DamagedHome, EachFileInTurnCostsOnlyWhatItHeld)
 {
-    // The settings, two for each tournament, two of teams, the two lists of promotions, and their pictures.
-    ASSERT_GT(worn.size(), 1u + 6 + 2 + 2);
+    // The settings, the skill tests, two for each tournament, two of teams, the two lists of promotions, and their pictures.
+    ASSERT_GT(worn.size(), 2u + 6 + 2 + 2);
     for (const auto& [name, bytes] : worn) {
         SCOPED_TRACE(name);
         Files contents = worn;
