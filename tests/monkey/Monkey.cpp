@@ -74,11 +74,20 @@ void Monkey::step()
         take("answer", [this] { answerDialog(); });
     } else if (isInPlay && match->ballInPlay && (m_mood != wild || m_dice.chance(0.1f))) {
         take("bat", [&] { bat(*match); });
-    } else if (isInPlay && !game.isMultiplayer && m_mood != wild && m_dice.chance(m_mood == keen ? 0.999f : 0.99f)) {
+    } else if (isInPlay && m_mood != wild && !m_dice.chance(restlessness())) {
         m_phone.waitFrames(2);
     } else {
         makeGesture();
     }
+}
+
+float Monkey::restlessness() const
+{
+    constexpr float kAsBowler = 0.02f, kWhenCurious = 0.01f, kWhenKeen = 0.001f;
+    const GameState& game = GameState::sharedGameState();
+    if (game.isMultiplayer && game.isBowling)
+        return kAsBowler;
+    return m_mood == keen ? kWhenKeen : kWhenCurious;
 }
 
 void Monkey::followMood()

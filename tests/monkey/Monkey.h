@@ -45,6 +45,8 @@ private:
     static const std::vector<Gesture>& gestures();
 
     void step();
+    /// The chance that he does something else while he waits for a ball.
+    float restlessness() const;
     void followMood();
     void changeMood(Mood mood);
     void take(const std::string& step, const std::function<void()>& act);
