@@ -117,7 +117,7 @@ void GameState::loadStats()
         this->*member = loadRatings(key);
 
     for (const auto& [key, member] : kNumbers)
-        this->*member = store.getInt(key);
+        this->*member = std::clamp(store.getInt(key), 0, static_cast<int>(kLargestTally));
     worldLevel = std::clamp(worldLevel, 0, kLevelCount);
     perfectOvers = store.getInt(setting::kPerfectOvers);
     highestScore = store.getInt(setting::kHighestScore);

@@ -120,6 +120,15 @@ TEST_F(Progress, TheLevelIsKeptOnTheLadder)
     }
 }
 
+TEST_F(Progress, AGarbledCounterLeavesRoomToCountOn)
+{
+    settings().setString("careerRuns", "2147483647");
+    settings().setString("careerGames", "-7");
+    restartWithStoredSettings();
+    EXPECT_LT(state().careerRuns, 1'000'000'000);
+    EXPECT_EQ(state().careerGames, 0);
+}
+
 TEST_F(Progress, AnAchievementIsStoredAtOnce)
 {
     AchievementHelper::sharedHelper().reportAchivement(ACH_IPL_ALL);
