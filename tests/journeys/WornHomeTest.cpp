@@ -253,7 +253,8 @@ class DamagedHome : public WornHome, public testing::WithParamInterface<Damage> 
 
 TEST_P(DamagedHome, EachFileInTurnCostsOnlyWhatItHeld)
 {
-    // The settings, the skill tests, two for each tournament, two of teams, the two lists of promotions, and their pictures.
+    // The settings, the skill tests, two for each tournament, two of teams, the two lists of promotions, and their
+    // pictures.
     ASSERT_GT(worn.size(), 2u + 6 + 2 + 2);
     for (const auto& [name, bytes] : worn) {
         SCOPED_TRACE(name);

@@ -129,9 +129,9 @@ void Monkey::take(const std::string& step, const std::function<void()>& act)
 
 void Monkey::makeGesture()
 {
-        const Gesture& gesture = m_dice.pick(gestures(), [this](const Gesture& each) { return each.weights[m_mood]; });
-        take(gesture.name, [&] { (this->*gesture.make)(); });
-        rest();
+    const Gesture& gesture = m_dice.pick(gestures(), [this](const Gesture& each) { return each.weights[m_mood]; });
+    take(gesture.name, [&] { (this->*gesture.make)(); });
+    rest();
 }
 
 void Monkey::rest()

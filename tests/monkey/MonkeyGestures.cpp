@@ -24,8 +24,9 @@ constexpr float kFreshSeconds = 10;
 constexpr float kPatientSeconds = 30;
 
 /// What is in the names of the buttons that lead backwards or sideways.
-constexpr std::array kDetours{"BACK_", "QUIT",   "FORFEIT", "RETIRE", "LEAVE", "LATER",  "RESTART", "RESET",
-                              "PAUSE", "HOW_TO", "HELP",    "INFO",   "STATS", "UPDATE", "OPTIONS", "BLACK_BUTTON", "TOBIN_MAIN"};
+constexpr std::array kDetours{"BACK_",   "QUIT",   "FORFEIT", "RETIRE",       "LEAVE",     "LATER",
+                              "RESTART", "RESET",  "PAUSE",   "HOW_TO",       "HELP",      "INFO",
+                              "STATS",   "UPDATE", "OPTIONS", "BLACK_BUTTON", "TOBIN_MAIN"};
 
 bool isDetour(const Button& button)
 {
