@@ -110,7 +110,7 @@ void matchWithoutDrawing(benchmark::State& state)
     }
     state.counters["timesRealTime"] = {gameSeconds, benchmark::Counter::kIsRate};
 }
-BENCHMARK(matchWithoutDrawing)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(matchWithoutDrawing)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Aim: at most 0.4 s from the tile's handler to the drawn intro.
 void tileToMatchIntro(benchmark::State& state)
@@ -132,7 +132,7 @@ void tileToMatchIntro(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(tileToMatchIntro)->Iterations(3)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(tileToMatchIntro)->Iterations(5)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 /// Aim: a peak of at most 200 MiB, and no growth once the first matches have filled the caches. Growth is
 /// counted in what the game owns, because the software renderer keeps deleted textures for a varying while.

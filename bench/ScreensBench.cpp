@@ -57,6 +57,7 @@ void addScreen(const std::string& name, const std::function<MenuScreenId()>& pre
     benchmark::RegisterBenchmark(("screenBuild/" + name).c_str(), screenBuild, prepare)
         ->Iterations(5)
         ->MeasureProcessCPUTime()
+        ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
 }
 

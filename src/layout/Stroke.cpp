@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "layout/AssetManager.h"
+#include "layout/PrintSum.h"
 
 #include <cmath>
 #include <numbers>
@@ -61,6 +62,16 @@ Point directionOf(int degreesFromUp)
     return {std::sin(radians), std::cos(radians)};
 }
 
+SpriteFramePtr frameOf(const DrawList& prints, const Sprite& sprite, Size size)
+{
+    if (sprite.frame() && sprite.children().empty()) {
+        if (SpriteFramePtr sum = sumOfPrints(*sprite.frame(), prints, size))
+            return sum;
+    }
+    return paintedFrame(static_cast<int>(size.width), static_cast<int>(size.height),
+                        [&](DrawList& list) { list = prints; });
+}
+
 } // namespace
 
 SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity, float startAngle, float endAngle,
@@ -72,13 +83,15 @@ SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity,
     const Size outer{std::floor(inner.width + 2 * radius), std::floor(inner.height + 2 * radius)};
     const Point margin = outer.centre() - inner.centre();
 
-    auto stroke =
-        create<Sprite>(paintedFrame(static_cast<int>(outer.width), static_cast<int>(outer.height), [&](DrawList& list) {
-            const Stamp stamp(sprite, opacity);
-            for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle;
-                 angle += kDegreesBetweenCopies)
-                stamp.print(list, margin + directionOf(angle) * radius);
-        }));
+    DrawList prints;
+    {
+        const Stamp stamp(sprite, opacity);
+        for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle;
+             angle += kDegreesBetweenCopies)
+            stamp.print(prints, margin + directionOf(angle) * radius);
+    }
+
+    auto stroke = create<Sprite>(frameOf(prints, sprite, outer));
     stroke->setColour(colour);
     stroke->setPosition(inner.centre());
     if (attach)

@@ -1,4 +1,5 @@
 #include "engine/render/DrawList.h"
+#include "engine/text/Label.h"
 #include "layout/ClipLayer.h"
 #include "layout/ModifiedMenuItemLabel.h"
 #include "layout/RadioMenu.h"
@@ -73,6 +74,31 @@ TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWa
         EXPECT_EQ(square->blend(), Blend::over);
         EXPECT_FALSE(square->isVisible());
     }
+}
+
+/// The prints of a sprite with children are painted, and those of one without are summed.
+TEST_F(ToolkitTest, AnEmptyChildMakesNoDifferenceToTheStrokesOfATextOrAPicture)
+{
+    const auto picture = [this](bool withChild) {
+        const auto paper = show(create<Layer>())->addChild(create<ColourLayer>(kBrick));
+        const SpritePtr sprites[] = {makeLabel("Jolly good\nquick single", 21, {300, 90}, TextAlign::right),
+                                     create<Sprite>("how_to_play_tile.png")};
+        float height = 60;
+        for (const SpritePtr& sprite : sprites) {
+            if (withChild)
+                sprite->addChild(create<Node>());
+            addStrokePlusDropshadow(*sprite, 1, 3);
+            paper->addChild(sprite, {.at = Point{240, std::exchange(height, 220)}});
+        }
+        return activity().screenshot().value().pixels;
+    };
+    const std::vector<uint8_t> summed = picture(false);
+    EXPECT_GT(std::ranges::count(summed, 0), 3000);
+    const std::vector<uint8_t> painted = picture(true);
+    int largestDifference = 0;
+    for (size_t index = 0; index < summed.size(); ++index)
+        largestDifference = std::max(largestDifference, std::abs(summed[index] - painted[index]));
+    EXPECT_LE(largestDifference, 8);
 }
 
 TEST_F(ToolkitTest, AClipLayerShowsItsChildrenOnlyInItsRectangle)

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,15 @@ public:
 
     explicit operator bool() const { return m_number >= 0; }
     int number() const { return m_number; }
+
+    /// Nothing unless a regular file is open.
+    std::optional<size_t> fileSize() const
+    {
+        struct stat status {};
+        if (::fstat(m_number, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        return static_cast<size_t>(status.st_size);
+    }
 
 private:
     int m_number;
@@ -85,11 +95,11 @@ bool exists(const std::string& path)
 std::optional<std::string> read(const std::string& path)
 {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
-    struct stat status {};
-    if (!file || ::fstat(file.number(), &status) != 0 || !S_ISREG(status.st_mode))
+    const std::optional<size_t> size = file.fileSize();
+    if (!size)
         return std::nullopt;
 
-    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    std::string bytes(*size, '\0');
     for (size_t filled = 0; filled < bytes.size();) {
         const ssize_t count = TEMP_FAILURE_RETRY(::read(file.number(), &bytes[filled], bytes.size() - filled));
         if (count <= 0)
@@ -97,6 +107,20 @@ std::optional<std::string> read(const std::string& path)
         filled += static_cast<size_t>(count);
     }
     return bytes;
+}
+
+Mapping::Mapping(const std::string& path)
+{
+    const Descriptor file(path, O_RDONLY | O_NONBLOCK);
+    const size_t size = file.fileSize().value_or(0);
+    if (void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.number(), 0); start != MAP_FAILED)
+        m_bytes = {static_cast<const char*>(start), size};
+}
+
+Mapping::~Mapping()
+{
+    if (!m_bytes.empty())
+        ::munmap(const_cast<char*>(m_bytes.data()), m_bytes.size());
 }
 
 bool write(const std::string& path, std::string_view bytes)

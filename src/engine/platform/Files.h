@@ -13,6 +13,22 @@ bool exists(const std::string& path);
 
 std::optional<std::string> read(const std::string& path);
 
+/// A file's bytes without a copy of them: only those that are looked at are read. For large files that nothing
+/// changes in place.
+class Mapping {
+public:
+    explicit Mapping(const std::string& path);
+    ~Mapping();
+    Mapping(const Mapping&) = delete;
+    Mapping& operator=(const Mapping&) = delete;
+
+    /// Empty when the file cannot be read.
+    std::string_view bytes() const { return m_bytes; }
+
+private:
+    std::string_view m_bytes;
+};
+
 /// Writes a temporary file, syncs it and renames it to `path`, so that after a failure or a kill at any moment the
 /// path holds either its old or its new content. A failure is logged as a warning.
 [[nodiscard]] bool write(const std::string& path, std::string_view bytes);

@@ -25,7 +25,9 @@ void premultiplyAlpha(Image& image)
     uint8_t* const end = image.pixels.data() + image.pixels.size();
     for (uint8_t* pixel = image.pixels.data(); pixel != end; pixel += Image::kBytesPerPixel) {
         const unsigned alpha = pixel[3];
-        if (alpha != 255)
+        if (alpha == 0)
+            std::fill_n(pixel, 3, 0);
+        else if (alpha != 255)
             for (int channel = 0; channel < 3; ++channel)
                 pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
     }

@@ -27,6 +27,9 @@ public:
     Rect bounds() const { return {0, 0, size().width, size().height}; }
     bool isOpaque() const { return m_opaque; }
 
+    /// Makes the pixels anew, in memory. Empty for a render texture.
+    Loader loader() const;
+
 private:
     friend class Renderer;
     struct Storage;

@@ -12,7 +12,7 @@ namespace {
 Texture::Stream streamOf(std::string path)
 {
     return [path = std::move(path)](const BandSink& sink) {
-        if (decodeImageInBands(files::read(path).value_or(""), sink))
+        if (decodeImageInBands(files::Mapping(path).bytes(), sink))
             return;
         logWarning("damaged picture %s", path.c_str());
         sink({Image(1, 1), 0, 1});
@@ -32,7 +32,7 @@ std::shared_ptr<Texture> TextureCache::addImage(std::string_view name)
         return known->second;
 
     const std::string path = FileUtils::sharedFileUtils().fullPath(name);
-    const std::optional<ImageHeader> header = readImageHeader(files::read(path).value_or(""));
+    const std::optional<ImageHeader> header = readImageHeader(files::Mapping(path).bytes());
     if (!header) {
         logWarning("%s picture %s", path.empty() ? "missing" : "damaged", std::string(name).c_str());
         return nullptr;
