@@ -113,7 +113,7 @@ void ScrollLayerMenuItem::buttonPressed()
 void ScrollLayerMenuItem::dropPendingTap()
 {
     timers().unschedule(kTapTimer);
-    if (PendingTap& pending = shared<PendingTap>(); pending.tile == this)
+    if (auto& pending = shared<PendingTap>(); pending.tile == this)
         pending.tile = nullptr;
 }
 

@@ -15,7 +15,7 @@ std::vector<SharedObject>& sharedObjects()
 {
     static union Immortal {
         Immortal() : objects() {}
-        ~Immortal() {}
+        ~Immortal() {} // NOLINT(modernize-use-equals-default): a defaulted one would be deleted.
         std::vector<SharedObject> objects;
     } immortal;
     return immortal.objects;

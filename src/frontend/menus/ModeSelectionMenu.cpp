@@ -12,8 +12,6 @@
 #include "layout/ScreenKit.h"
 #include "tournaments/TournamentManager.h"
 
-#include <ranges>
-
 namespace doraven {
 
 struct ModeTile {
@@ -126,9 +124,10 @@ void ModeSelectionMenu::addHelperButtons()
 
 void ModeSelectionMenu::addPromoTiles()
 {
-    for (const PromoTile& promotion : PromoTiles::sharedTiles().promoTiles | std::views::reverse)
-        if (PromoTiles::shouldAddPromoTile(promotion))
-            addPromoTile(promotion);
+    const std::vector<PromoTile>& promotions = PromoTiles::sharedTiles().promoTiles;
+    for (auto promotion = promotions.rbegin(); promotion != promotions.rend(); ++promotion)
+        if (PromoTiles::shouldAddPromoTile(*promotion))
+            addPromoTile(*promotion);
 }
 
 void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)

@@ -11,6 +11,11 @@ namespace {
 
 constexpr int kJpegQuality = 90;
 
+unsigned char* bytesOfRow(cairo_surface_t* surface, int y)
+{
+    return cairo_image_surface_get_data(surface) + static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(surface);
+}
+
 void saveJpeg(const Canvas& canvas, const Path& file)
 {
     jpeg_error_mgr errors{};
@@ -32,7 +37,7 @@ void saveJpeg(const Canvas& canvas, const Path& file)
 
     jpeg_start_compress(&jpeg, TRUE);
     for (int y = 0; y < canvas.height(); ++y) {
-        auto* row = reinterpret_cast<JSAMPROW>(const_cast<uint32_t*>(canvas.row(y)));
+        JSAMPROW row = bytesOfRow(canvas.surface(), y);
         jpeg_write_scanlines(&jpeg, &row, 1);
     }
     jpeg_finish_compress(&jpeg);
@@ -61,12 +66,12 @@ Canvas Canvas::loadPng(const Path& file)
 
 uint32_t* Canvas::row(int y)
 {
-    return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(surface())) + static_cast<ptrdiff_t>(y) * width();
+    return reinterpret_cast<uint32_t*>(bytesOfRow(surface(), y));
 }
 
 const uint32_t* Canvas::row(int y) const
 {
-    return const_cast<Canvas*>(this)->row(y);
+    return reinterpret_cast<const uint32_t*>(bytesOfRow(surface(), y));
 }
 
 void Canvas::save(const Path& file) const

@@ -3,6 +3,8 @@
 #include "grounds/Layers.h"
 #include "grounds/Noise.h"
 
+#include <algorithm>
+
 namespace contentgen::grounds {
 namespace {
 

@@ -79,9 +79,9 @@ private:
     void paintSeating(const Tier& tier)
     {
         const Colour seats = m_layer["seats"].colour();
-        std::vector<Colour> teams;
-        for (int bay = 0; bay < m_bays; ++bay)
-            teams.push_back(m_crowd.pickTeam());
+        std::vector<Colour> teams(m_bays);
+        for (Colour& team : teams)
+            team = m_crowd.pickTeam();
 
         for (int row = tier.rows - 1; row >= 0; --row) {
             const Lighting lighting = lightingOf(tier, row);

@@ -144,7 +144,7 @@ private:
             expect("'");
             return text;
         }
-        const std::string word =
+        std::string word =
             takeWhile([](unsigned char letter) { return std::isalnum(letter) || letter == '.' || letter == '#'; });
         if (word.empty())
             throw std::invalid_argument("a value is missing");
@@ -176,7 +176,7 @@ private:
 
     std::string takeWhile(bool (*belongs)(unsigned char))
     {
-        const std::string taken(m_rest.begin(), std::ranges::find_if_not(m_rest, belongs));
+        std::string taken(m_rest.begin(), std::ranges::find_if_not(m_rest, belongs));
         m_rest.remove_prefix(taken.size());
         return taken;
     }

@@ -34,7 +34,7 @@ struct Scope {
 std::string take(Variables& attributes, const std::string& name, const std::string& fallback)
 {
     auto entry = attributes.extract(name);
-    return entry ? std::move(entry.mapped()) : fallback;
+    return entry ? entry.mapped() : fallback;
 }
 
 void collectIds(const TiXmlElement& parent, std::set<std::string>& ids)

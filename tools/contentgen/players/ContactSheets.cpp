@@ -102,7 +102,7 @@ void drawRig(cairo_t* context, const BuiltSheet& sheet, const Rig& rig, int numb
     cairo_save(context);
     cairo_translate(context, rig.position.x, -rig.position.y);
     cairo_scale(context, rig.drawnScale.back() / kScale, rig.drawnScale.back() / kScale);
-    cairo_translate(context, -rig.frameSize.x * kScale / 2, -rig.frameSize.y * kScale / 2);
+    cairo_translate(context, -rig.frameSize.x * kScale / 2.0, -rig.frameSize.y * kScale / 2.0);
     for (const size_t index : rig.drawingOrder())
         sheet.draw(context, rig.frameName(rig.layers[index], number), Kit().colour(rig.layers[index].tint));
     cairo_restore(context);

@@ -76,6 +76,7 @@ std::vector<Coverage> gather(const Samples& samples, int samplesPerPixel, const 
         extents[routes[static_cast<size_t>(sample.part)].layer].include(pixel);
     });
     std::vector<Coverage> coverages;
+    coverages.reserve(extents.size());
     for (const Extent& extent : extents)
         coverages.push_back(coverageAround(extent));
     const float weight = 1.0f / static_cast<float>(samplesPerPixel * samplesPerPixel);

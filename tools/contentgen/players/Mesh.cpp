@@ -127,6 +127,7 @@ Mesh loft(const Frame& frame, const std::vector<Section>& sections, float boxine
 Mesh loft(const std::function<Frame(float)>& frameAt, const std::vector<Section>& sections, float boxiness)
 {
     std::vector<glm::vec4> knots;
+    knots.reserve(sections.size());
     for (const Section& section : sections)
         knots.emplace_back(section.y, section.halfWidth, section.halfDepth, section.forward);
     std::vector<Section> rows;

@@ -128,6 +128,7 @@ void buildPlayers(const Build& build)
 {
     using namespace players;
     std::vector<Drawings> everyone;
+    everyone.reserve(std::size(kRigs));
     for (const Rig* rig : kRigs)
         everyone.emplace_back(build.content, *rig);
 

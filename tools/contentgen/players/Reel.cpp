@@ -45,7 +45,7 @@ int frameOf(const Source& at, const Cue& cue)
     const std::string text = at.text();
     std::smatch match;
     if (!std::regex_match(text, match, kForm))
-        at.fail("must be a frame, or count from \"mark\" or \"end\"");
+        at.fail(R"(must be a frame, or count from "mark" or "end")");
     const std::optional<int> base = match[1] == "mark" ? cue.frame : cue.length;
     if (!base)
         at.fail("counts from something that marks.json does not give");
@@ -66,7 +66,7 @@ void reachFor(PartialPose& key, const Pose& pose, const Source& with, glm::vec3 
     } else if (with.text() == "rightHand") {
         key.set("rightHand", fromChest);
     } else {
-        with.fail("must be \"bat\", \"hands\" or \"rightHand\"");
+        with.fail(R"(must be "bat", "hands" or "rightHand")");
     }
 }
 

@@ -25,7 +25,7 @@ struct Limb {
 
 /// The joints of a figure in a pose, found by two-bone inverse kinematics.
 struct Skeleton {
-    explicit Skeleton(const Pose& pose);
+    explicit Skeleton(const Pose& keyed);
 
     /// The cross-section of the trunk, `height` above the hips.
     Frame spine(float height) const;

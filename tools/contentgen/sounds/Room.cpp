@@ -50,6 +50,7 @@ void echo(Signal& sound, float decay, float dullHertz, size_t spread)
         float heard = 0;
     };
     std::vector<Wall> walls;
+    walls.reserve(std::size(kEchoDelays));
     for (const size_t delay : kEchoDelays)
         walls.push_back({DelayLine(delay + spread), decayed(secondsAt(delay), decay)});
     const float follow = 1 - std::exp(-kFullTurn * dullHertz / kSampleRate);

@@ -1,6 +1,7 @@
 #include "sounds/Shape.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace contentgen::sounds {
 

@@ -60,6 +60,7 @@ void makePortrait(const Build& build, const std::string& name, const Source& sit
     }
     const auto layers = sitting["layers"].members();
     std::vector<std::vector<players::Tint>> tints;
+    tints.reserve(layers.size());
     for (const auto& layer : layers)
         tints.push_back(tintsOf(layer.second));
     const std::vector<Canvas> canvases = players::renderPortraitLayers(build.content, portrait, height, tints);
