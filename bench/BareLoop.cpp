@@ -81,9 +81,10 @@ void uploadQuads()
     std::vector<float> vertices;
     addQuad(vertices, {}, kScreen);
     addQuad(vertices, {212, 40}, kPitch);
-    for (int sprite = 0; sprite < kSpriteCount; ++sprite)
-        addQuad(vertices, Point{static_cast<float>(sprite % kColumns), static_cast<float>(sprite / kColumns)} * 66,
-                kSprite);
+    for (int sprite = 0; sprite < kSpriteCount; ++sprite) {
+        const int row = sprite / kColumns;
+        addQuad(vertices, Point{static_cast<float>(sprite % kColumns), static_cast<float>(row)} * 66, kSprite);
+    }
 
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);

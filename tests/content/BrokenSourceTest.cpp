@@ -20,7 +20,7 @@ const Damage kDamages[] = {
     {"data", "teams/sides/pune.json", "\"legSpin\"", "\"googly\"", "/bowls: must be \"fast\" or"},
     {"data", "teams/competitions.json", "\"Chennai\"", "\"Delhi\"", "/ipl/3: is listed twice"},
     {"ball", "ball/bowling.json", "[\"2122\"", "[\"3122\"", "/medium/codes/0: is not bowled at medium pace"},
-    {"ball", "ball/deliveries.json", "\"right\": \"dig\"", "\"right\": \"cut\"", "/3122: its two strokes meet"},
+    {"ball", "ball/deliveries.json", R"("right": "dig")", R"("right": "cut")", "/3122: its two strokes meet"},
     {"ball", "ball/shots.json", "\"fielder\": 1", "\"fielder\": 4", "/dig/out/2/fielder: must be from 0 to 3"},
     {"ball", "awards/ratings.json", "28.5, 31]", "28.5, 36]", "/levels/13: must rise and stay below 36"},
 };

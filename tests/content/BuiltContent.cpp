@@ -37,7 +37,7 @@ Value builtJson(const std::string& name)
 
 Value builtPropertyList(const std::string& name)
 {
-    const Value root = loadPropertyList(resourceFolder() + '/' + name);
+    Value root = loadPropertyList(resourceFolder() + '/' + name);
     EXPECT_TRUE(root) << name;
     return root;
 }

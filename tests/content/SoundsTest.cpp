@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <sndfile.h>
 
+#include <span>
+
 namespace doraven::test {
 namespace {
 

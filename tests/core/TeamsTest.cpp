@@ -30,7 +30,7 @@ protected:
     /// A copy of the shipped file in which the first side has the short name "NEW".
     static Value revised(const char* name, const char* date)
     {
-        const Value file = shipped(name);
+        Value file = shipped(name);
         side(file, 0).set("short", "NEW");
         file[1].set("lastUpdated", date);
         return file;

@@ -4,6 +4,8 @@
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
 
+#include <filesystem>
+
 namespace doraven::test {
 namespace {
 

@@ -223,7 +223,7 @@ protected:
 
 struct Damage {
     const char* name;
-    std::string (*applyTo)(std::string bytes);
+    std::string (*applyTo)(const std::string& bytes);
 };
 
 std::string withNumbers(const std::string& bytes, const char* number)
@@ -233,8 +233,9 @@ std::string withNumbers(const std::string& bytes, const char* number)
                : bytes;
 }
 
-std::string garbled(std::string bytes)
+std::string garbled(const std::string& whole)
 {
+    std::string bytes = whole;
     constexpr size_t kStride = 13;
     for (size_t at = bytes.size() / 3; at < bytes.size() * 2 / 3; at += kStride)
         bytes[at] = static_cast<char>(at * at);
@@ -242,11 +243,11 @@ std::string garbled(std::string bytes)
 }
 
 const Damage kDamages[] = {
-    {"CutShort", [](std::string bytes) { return bytes.erase(bytes.size() / 2); }},
-    {"Emptied", [](std::string) { return std::string(); }},
+    {"CutShort", [](const std::string& bytes) { return bytes.substr(0, bytes.size() / 2); }},
+    {"Emptied", [](const std::string&) { return std::string(); }},
     {"Garbled", garbled},
-    {"WithHugeNumbers", [](std::string bytes) { return withNumbers(bytes, R"("2147483647")"); }},
-    {"WithNegativeNumbers", [](std::string bytes) { return withNumbers(bytes, R"("-7")"); }},
+    {"WithHugeNumbers", [](const std::string& bytes) { return withNumbers(bytes, R"("2147483647")"); }},
+    {"WithNegativeNumbers", [](const std::string& bytes) { return withNumbers(bytes, R"("-7")"); }},
 };
 
 class DamagedHome : public WornHome, public testing::WithParamInterface<Damage> {};

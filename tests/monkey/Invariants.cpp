@@ -8,6 +8,8 @@
 #include "match/scoring/TManager.h"
 #include "monkey/Stage.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

@@ -6,6 +6,7 @@
 #include "host/common/Look.h"
 #include "layout/Resolution.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace doraven::test {

@@ -55,7 +55,7 @@ void Peer::after(float longestSeconds, std::function<void()> act)
     m_link.deeds.push_back({m_dice.below(HeadlessActivity::framesIn(longestSeconds)), std::move(act)});
 }
 
-void Peer::say(float longestSeconds, Message message)
+void Peer::say(float longestSeconds, const Message& message)
 {
     after(longestSeconds, [text = getFormattedJson(message)] { nativeDidReceiveMessage(text); });
 }

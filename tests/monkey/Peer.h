@@ -37,7 +37,7 @@ private:
     };
 
     void after(float longestSeconds, std::function<void()> act);
-    void say(float longestSeconds, Message message);
+    void say(float longestSeconds, const Message& message);
     void connect();
     void answer(const Message& message);
     void introduce();

@@ -10,6 +10,7 @@
 #include "layout/MenuStates.h"
 #include "match/scoring/TManager.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace doraven::test {

@@ -5,6 +5,8 @@
 #include "host/common/Look.h"
 #include "match/scene/PauseMenu.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

@@ -23,11 +23,11 @@ void append(std::vector<Item>& items, const std::vector<Item>& more)
 
 void abandonTest(const std::string& reason, Caller caller)
 {
-    const int line = static_cast<int>(caller.line());
-    ADD_FAILURE_AT(caller.file_name(), line) << reason;
+    const int line = caller.line;
+    ADD_FAILURE_AT(caller.file, line) << reason;
     // GoogleTest takes this exception as the end of a test whose failure has been reported.
     throw testing::AssertionException(
-        testing::TestPartResult(testing::TestPartResult::kFatalFailure, caller.file_name(), line, reason.c_str()));
+        testing::TestPartResult(testing::TestPartResult::kFatalFailure, caller.file, line, reason.c_str()));
 }
 
 HeadlessTest::HeadlessTest()

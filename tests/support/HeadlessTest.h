@@ -5,11 +5,15 @@
 
 #include <gtest/gtest.h>
 
-#include <source_location>
-
 namespace doraven::test {
 
-using Caller = std::source_location;
+/// The line of a test that called a helper. clang-tidy 14 cannot parse `std::source_location`.
+struct Caller {
+    const char* file;
+    int line;
+
+    static Caller current(const char* file = __builtin_FILE(), int line = __builtin_LINE()) { return {file, line}; }
+};
 
 /// The screens of the four layout profiles.
 inline constexpr Size kProfileScreens[] = {{1024, 600}, {854, 480}, {800, 480}, {480, 320}};

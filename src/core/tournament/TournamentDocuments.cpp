@@ -81,7 +81,7 @@ private:
         const std::string& digits = text(parent, key);
         const int value = parent[key].toInt();
         const bool fits = digits == std::to_string(value) && value >= 0 && value <= largest;
-        return expect(fits, FormattedString("\"%s\" cannot be \"%.20s\"", key, digits.c_str())) ? value : 0;
+        return expect(fits, FormattedString(R"("%s" cannot be "%.20s")", key, digits.c_str())) ? value : 0;
     }
 
     bool isUnchosen() const { return m_records.userTeam.empty() && m_records.stages[kGroupStage].played == 0; }
@@ -248,7 +248,7 @@ ReadTournament readTournament(const TournamentFormat& format, const TournamentDo
 TournamentDocuments writeTournament(const TournamentRecords& records)
 {
     const TournamentFormat& format = *records.format;
-    const TournamentDocuments documents{Value::dictionary(), Value::dictionary()};
+    TournamentDocuments documents{Value::dictionary(), Value::dictionary()};
     for (const Stage stage : kStages) {
         writeTeamLists(documents.teams, format.stages[stage], records.stages[stage]);
         writeMatchList(documents.matches, format.stages[stage], records.stages[stage]);

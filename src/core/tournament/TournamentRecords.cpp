@@ -14,7 +14,8 @@ const TeamRecord* StageRecords::team(int id) const
 
 TeamRecord* StageRecords::team(int id)
 {
-    return const_cast<TeamRecord*>(std::as_const(*this).team(id));
+    const auto record = std::ranges::find(teams, id, &TeamRecord::id);
+    return record == teams.end() ? nullptr : &*record;
 }
 
 const TeamRecord* StageRecords::teamNamed(std::string_view name) const

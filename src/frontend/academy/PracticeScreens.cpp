@@ -62,7 +62,7 @@ void batPressed(Hand hand)
 /// The picture is of a right-hander. `x` is a fraction of the window's width.
 MenuItemPtr makeBatButton(Hand hand, float x)
 {
-    const MenuItemPtr button = makeTintedButton("Academy/bat_hand.png", [hand] { batPressed(hand); });
+    MenuItemPtr button = makeTintedButton("Academy/bat_hand.png", [hand] { batPressed(hand); });
     button->setPosition(resolution().at(x, 0.4875f));
     if (hand == Hand::left)
         button->setScaleX(-button->scaleX());

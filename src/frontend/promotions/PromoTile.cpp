@@ -21,22 +21,19 @@ constexpr ptrdiff_t kMostTags = 1000;
 /// The parser may look this far past a cut-off character.
 constexpr size_t kParserOverrun = 4;
 
-struct Date {
-    int year;
-    int month;
-    int day;
-
-    auto operator<=>(const Date&) const = default;
-};
+/// Year, month and day as the digits of one number, so that the later date is the greater.
+using Date = int;
 
 std::optional<Date> parseDate(std::string_view text)
 {
     if (text.size() < 9 || text.size() > 10)
         return std::nullopt;
-    const Date date{leadingInt(text.substr(0, 4)), leadingInt(text.substr(5, 2)), leadingInt(text.substr(8, 2))};
-    if (date.year < 1 || date.month < 1 || date.month > 12 || date.day < 1 || date.day > 31)
+    const int year = leadingInt(text.substr(0, 4));
+    const int month = leadingInt(text.substr(5, 2));
+    const int day = leadingInt(text.substr(8, 2));
+    if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31)
         return std::nullopt;
-    return date;
+    return (year * 100 + month) * 100 + day;
 }
 
 std::optional<PromoTile> parseTile(const TiXmlElement& promo, bool wide)

@@ -23,7 +23,7 @@ constexpr Colour kWicketColour = ccc3FromUInt(0xE5403A);
 /// It stands on the baseline, or for a wicket hangs from it.
 SpritePtr makeBar(const Rect& graph, int ball, int result)
 {
-    const auto bar = create<Sprite>(Resolution::MANHATTAN_BAR_ASSET);
+    auto bar = create<Sprite>(Resolution::MANHATTAN_BAR_ASSET);
     const float left = kGraphOrigin.x + kOneRun.width * static_cast<float>(ball);
     const float height = kOneRun.height * static_cast<float>(result) * graph.height;
     bar->place({.at = graph.origin() + graph.size().at(left, kGraphOrigin.y), .anchor = anchor::kBottomLeft});

@@ -59,7 +59,7 @@ Point twitterPlace()
 
 MenuItemPtr makeShareButton(std::string_view image, Point offset, const Outcome& outcome, SocialNetwork network)
 {
-    const MenuItemPtr button = makeTintedButton(image, [outcome, network] { share(outcome, network); });
+    MenuItemPtr button = makeTintedButton(image, [outcome, network] { share(outcome, network); });
     button->place({.at = resolution().centre() + offset, .scale = 1});
     return button;
 }

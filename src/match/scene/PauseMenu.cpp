@@ -15,7 +15,7 @@ MenuItemPtr makeRestartButton(MenuItem::Callback restart)
 {
     if (restart)
         return makeButton(Resolution::RESTART_BUTTON, Resolution::RESTART_BUTTON_PRESSED, std::move(restart));
-    const MenuItemPtr button = makeButton(Resolution::RESTART_BUTTON_DISABLED, Resolution::RESTART_BUTTON_DISABLED, {});
+    MenuItemPtr button = makeButton(Resolution::RESTART_BUTTON_DISABLED, Resolution::RESTART_BUTTON_DISABLED, {});
     button->setEnabled(false);
     return button;
 }

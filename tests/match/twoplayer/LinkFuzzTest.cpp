@@ -49,7 +49,7 @@ protected:
         if (oneIn(3))
             return text.substr(0, place);
         if (oneIn(2))
-            return text.insert(place, anyOf({"null"s, "\\ud800"s, "/*"s, "\":{\""s, std::string(1500, '[')}));
+            return text.insert(place, anyOf({"null"s, "\\ud800"s, "/*"s, R"(":{")"s, std::string(1500, '[')}));
         text[place] = static_cast<char>(below(256));
         return text;
     }

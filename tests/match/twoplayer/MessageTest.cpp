@@ -54,7 +54,7 @@ TEST(MessageTest, ABatCodeNeedsAFiniteTimingAndAVariant)
 TEST(MessageTest, ATimingAsSentArrivesUnchangedEvenAtTheEdgeOfAWindow)
 {
     for (int edge = 0; edge <= kBallAtBat; ++edge) {
-        float below = static_cast<float>(edge);
+        auto below = static_cast<float>(edge);
         float above = below;
         for (int step = 0; step < 8; ++step) {
             for (const float tap : {below, above}) {

@@ -78,7 +78,7 @@ void Canvas::save(const Path& file) const
 {
     if (file.extension() == ".jpg")
         return saveJpeg(*this, file);
-    std::filesystem::create_directories(file.parent_path());
+    makeWayFor(file);
     if (const cairo_status_t status = cairo_surface_write_to_png(surface(), file.c_str()))
         throw ContentError(file, cairo_status_to_string(status));
 }

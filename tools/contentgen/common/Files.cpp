@@ -15,9 +15,15 @@ std::string readFile(const Path& file)
     return std::move(bytes).str();
 }
 
-void writeFile(const Path& file, std::string_view bytes)
+void makeWayFor(const Path& file)
 {
     std::filesystem::create_directories(file.parent_path());
+    std::filesystem::remove(file);
+}
+
+void writeFile(const Path& file, std::string_view bytes)
+{
+    makeWayFor(file);
     std::ofstream stream(file, std::ios::binary);
     stream.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     stream.close();

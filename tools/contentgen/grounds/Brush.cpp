@@ -55,7 +55,8 @@ uint32_t layOver(uint32_t pixel, Ink ink)
     const float opacity = std::min(ink.opacity, 1.0f);
     const auto channel = [&](int shift, float value) {
         const auto below = static_cast<float>((pixel >> shift) & 0xFF);
-        return static_cast<uint32_t>(std::lrint(below + (std::clamp(value, 0.0f, 1.0f) * 255 - below) * opacity)) << shift;
+        return static_cast<uint32_t>(std::lrint(below + (std::clamp(value, 0.0f, 1.0f) * 255 - below) * opacity))
+               << shift;
     };
     return channel(24, 1) | channel(16, ink.colour.r) | channel(8, ink.colour.g) | channel(0, ink.colour.b);
 }

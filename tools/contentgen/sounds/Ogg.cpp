@@ -81,7 +81,7 @@ void fixSerial(std::string& stream)
 
 void writeOgg(const Path& file, const Signal& left, const Signal& right)
 {
-    std::filesystem::create_directories(file.parent_path());
+    makeWayFor(file);
     encode(file, left, right);
     std::string stream = readFile(file);
     fixSerial(stream);
