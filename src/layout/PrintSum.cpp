@@ -35,6 +35,7 @@ std::vector<Share> sharesOf(const SpriteFrame& frame, const DrawList& prints, Si
         }
     }
     std::vector<Share> shares;
+    shares.reserve(weights.size());
     for (const auto& [distance, weight] : weights)
         shares.push_back({distance, weight});
     return shares;

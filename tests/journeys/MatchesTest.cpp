@@ -3,6 +3,8 @@
 #include "support/Journey.h"
 #include "support/TestBatsman.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

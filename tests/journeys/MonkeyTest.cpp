@@ -52,7 +52,7 @@ TEST(MonkeyTest, ASeedGivesTheSameStepsAgain)
         const TemporaryFolder home;
         std::vector<std::string> steps;
         // A downloaded picture is known by its path, and each run has a home of its own.
-        const std::string folder = home.path();
+        const std::string& folder = home.path();
         Monkey(optionsFor(home, seed), [&](std::string step) {
             for (size_t at = step.find(folder); at != std::string::npos; at = step.find(folder))
                 step.erase(at, folder.size());

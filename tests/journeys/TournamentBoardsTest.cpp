@@ -5,6 +5,8 @@
 #include "journeys/TournamentJourney.h"
 #include "tournaments/TournamentKit.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

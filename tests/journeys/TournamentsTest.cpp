@@ -3,6 +3,8 @@
 #include "engine/platform/Files.h"
 #include "journeys/TournamentJourney.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

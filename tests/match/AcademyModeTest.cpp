@@ -8,6 +8,8 @@
 #include "match/MatchTest.h"
 #include "match/academy/SMManager.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

@@ -5,6 +5,7 @@
 #include "match/rigs/Ball.h"
 #include "match/scoring/ShotRules.h"
 
+#include <algorithm>
 #include <set>
 
 namespace doraven::test {

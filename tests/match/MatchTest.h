@@ -7,6 +7,8 @@
 #include "support/LoadedGame.h"
 #include "support/TestBatsman.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 
 /// A match that is started without the menus.

@@ -2,6 +2,7 @@
 
 #include "host/common/Look.h"
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <thread>

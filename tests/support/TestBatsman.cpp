@@ -3,6 +3,8 @@
 #include "core/GameState.h"
 #include "layout/Resolution.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "engine/platform/Entropy.h"
 #include "tournaments/TournamentTest.h"
 
+#include <algorithm>
 #include <set>
 
 namespace doraven::test {

@@ -113,14 +113,16 @@ Mapping::Mapping(const std::string& path)
 {
     const Descriptor file(path, O_RDONLY | O_NONBLOCK);
     const size_t size = file.fileSize().value_or(0);
-    if (void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.number(), 0); start != MAP_FAILED)
-        m_bytes = {static_cast<const char*>(start), size};
+    if (void* start = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, file.number(), 0); start != MAP_FAILED) {
+        m_start = start;
+        m_size = size;
+    }
 }
 
 Mapping::~Mapping()
 {
-    if (!m_bytes.empty())
-        ::munmap(const_cast<char*>(m_bytes.data()), m_bytes.size());
+    if (m_start)
+        ::munmap(m_start, m_size);
 }
 
 bool write(const std::string& path, std::string_view bytes)

@@ -23,10 +23,11 @@ public:
     Mapping& operator=(const Mapping&) = delete;
 
     /// Empty when the file cannot be read.
-    std::string_view bytes() const { return m_bytes; }
+    std::string_view bytes() const { return {static_cast<const char*>(m_start), m_size}; }
 
 private:
-    std::string_view m_bytes;
+    void* m_start = nullptr;
+    size_t m_size = 0;
 };
 
 /// Writes a temporary file, syncs it and renames it to `path`, so that after a failure or a kill at any moment the

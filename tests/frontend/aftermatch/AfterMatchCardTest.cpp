@@ -8,6 +8,7 @@
 #include "match/MatchTest.h"
 #include "match/scoring/UpsellCounters.h"
 
+#include <algorithm>
 #include <set>
 
 namespace doraven::test {

@@ -8,6 +8,8 @@
 #include "support/Journey.h"
 #include "support/TestBatsman.h"
 
+#include <algorithm>
+
 namespace doraven::test {
 
 /// One device, with the test in the other's place.
