@@ -25,6 +25,8 @@ TEST_F(MatchEnd, TheWinningBallIsCountedAndSavedAtOnce)
     batsman.playInnings({kWicket, kFour, kSix});
     EXPECT_TRUE(game().wdLevelWon && upsellCounters().matchWon);
     EXPECT_EQ(upsellCounters().runRate, 20);
+    // Without the six the rate would be 12, which is worth one star at the first level.
+    EXPECT_EQ(game().lastMatchStars, 3);
 
     restart();
     EXPECT_EQ(game().worldLevel, 1);
@@ -53,6 +55,7 @@ TEST_F(MatchEnd, AFullInningsAddsUpEverywhere)
     EXPECT_EQ(batsmenBalls, 30);
 
     batsman.leaveMatch();
+    EXPECT_TRUE(!game().currentGamePlay && !game().currentBatsman && !manager().gamePlay);
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Runs Per Over - DV Standard", "average", "18"}), 1);
     restart();
     EXPECT_EQ(game().yourBest5Overs, kRuns);
