@@ -2,6 +2,7 @@
 #include "core/SettingKeys.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Audio.h"
+#include "engine/scene/Director.h"
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/scoring/UpsellCounters.h"
@@ -135,6 +136,9 @@ TEST_F(Interruptions, RestartAndQuitLeaveNothingOfTheBallBehind)
                 begin();
             }
             waitFrames();
+            // The new scene, and not the one that it replaced.
+            EXPECT_TRUE(game().currentGamePlay && game().currentGamePlay == manager().gamePlay);
+            EXPECT_EQ(game().currentGamePlay->parent(), Director::sharedDirector().runningScene());
             EXPECT_EQ(batsman.play(kTwo), 2);
             EXPECT_EQ(manager().runs, 2);
             EXPECT_EQ(manager().ballsBowled(), 1);
