@@ -55,7 +55,7 @@ void GamePlay::ccTouchesBegan(const Touch& touch)
         return;
     const ShotSide area = hitAreaAt(touch.location);
     if (area != ShotSide::none)
-        tapMarker->showTap(area);
+        tapMarker->showTap(area, showsHint());
 
     m_game.shotDirection = sideForHand(area, m_game.batHand);
     m_game.shotTiming = area == ShotSide::none ? 0 : m_delivery.timingClock;

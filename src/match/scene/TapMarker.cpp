@@ -41,9 +41,9 @@ TapMarker::TapMarker() : Sprite(Resolution::BACK_BUTTON_PRESSED)
     setOpacity(0);
 }
 
-void TapMarker::showTap(ShotSide side)
+void TapMarker::showTap(ShotSide side, bool armed)
 {
-    moveTo(side, Resolution::BACK_BUTTON_PRESSED);
+    moveTo(side, armed ? kHintImage : Resolution::BACK_BUTTON_PRESSED);
     setOpacity(kOpaque);
     runAction(act::fadeOut(kFadeSeconds));
 }

@@ -16,7 +16,8 @@ class TapMarker : public Sprite {
 public:
     TapMarker();
 
-    void showTap(ShotSide side);
+    /// An armed marker, one that shows hints, lights up in the hint's colour.
+    void showTap(ShotSide side, bool armed);
     /// Points out the side that suits the coming ball.
     void showHint(ShotSide side);
 
