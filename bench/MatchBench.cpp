@@ -1,8 +1,12 @@
 #include "BareLoop.h"
 #include "BenchedGame.h"
 #include "Meters.h"
+#include "core/Countries.h"
 #include "core/GameState.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Director.h"
+#include "frontend/navigation/Screens.h"
+#include "layout/MenuLayer.h"
 #include "match/scene/GamePlay.h"
 
 #include <benchmark/benchmark.h>
@@ -112,16 +116,29 @@ void matchWithoutDrawing(benchmark::State& state)
 }
 BENCHMARK(matchWithoutDrawing)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// Aim: at most 0.4 s from the tile's handler to the drawn intro.
+/// The Duv Irez Uzud screen of the sides, on stage and drawn, for five overs.
+MenuLayer& showSlogSides(BenchedGame& game)
+{
+    GameState::sharedGameState().oversPerInnings = 5;
+    const std::shared_ptr<MenuLayer> screen = createScreen(kScreenASSlogBattingTeam);
+    Director::sharedDirector().replaceScene(screen->scene());
+    game.step();
+    game.draw();
+    return *screen;
+}
+
+/// Aim: at most 0.4 s from the handler of a side's tile to the drawn intro. Like every tile, it calls its handler
+/// 0.2 s after the tap, and that wait is the tile's own.
 void tileToMatchIntro(benchmark::State& state)
 {
+    const auto india = static_cast<int>(std::ranges::find(kCountries, std::string_view("India")) - kCountries.begin());
     for (auto _ : state) {
         state.PauseTiming();
         auto game = std::make_unique<BenchedGame>();
-        game->draw();
+        MenuLayer& sides = showSlogSides(*game);
         state.ResumeTiming();
 
-        game->startSlog();
+        sides.setNextLayer(india);
         while (!GameState::sharedGameState().matchIntroShown) {
             game->step();
             game->draw();
