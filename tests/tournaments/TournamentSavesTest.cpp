@@ -238,6 +238,14 @@ TEST_P(TournamentSaves, AnInterruptedSaveLeavesTheLastOrThePreviousResult)
     begin();
     interruptAtEveryCall([] { tournament().recordChase(kWin); });
     interruptAtEveryCall([] { manager().resetData(); });
+
+    // Once the player is out, the walk plays the rest of the tournament, and saves it as a whole.
+    begin();
+    while (records().userRecord()->played < records().format->stages[kGroupStage].teamsInList - 2)
+        play(kLoss);
+    tournament().recordChase(kLoss);
+    interruptAtEveryCall([] { manager().checkNextMatch(); });
+    EXPECT_TRUE(records().userLostIn(kGroupStage));
 }
 
 TEST_P(TournamentSaves, SoDoesOneThatFollowsAHalfFinishedSave)
