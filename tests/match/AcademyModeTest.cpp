@@ -162,10 +162,13 @@ TEST_F(AcademyMatch, TheLastBallCountsOnceAndCanPassTheTest)
 TEST_F(AcademyMatch, ALongTestOutlastsTenWicketsAndTheGraphInASilentHall)
 {
     beginTest("runs", 100, 6);
-    batsman.playInnings({kWicket, kFour});
+    batsman.playInnings({kWicket, kFour, kWicket, kSix});
     EXPECT_EQ(manager().ballsBowled(), 36);
     EXPECT_EQ(manager().wickets, 18);
+    // The 30th ball was a four, and the sixes after it are not on the graph.
     EXPECT_EQ(game().overStats.back(), 4);
+    waitUntil([] { return game().scoreCardShown; });
+    EXPECT_TRUE(shows(R::FAILED_ASSET));
     for (const char* crowd : {sound::kAmbience, sound::kAppeal, sound::kCheer, sound::kQuack})
         EXPECT_EQ(timesHeard(crowd), 0) << crowd;
     EXPECT_FALSE(shows(kDial) || shows(R::HUD_PRAC_BAR));
