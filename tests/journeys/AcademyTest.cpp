@@ -242,6 +242,9 @@ TEST_F(Academy, TheWholeLadderIsPassedAndRewardedOnce)
 TEST_F(Academy, AFirstPassIsTickedAndTheListMovesOn)
 {
     startAtLadder();
+    tap("Tobin_skill_prize.png");
+    tap(kIntroduction);
+    waitForScene("AMSkillModeScreen");
     swipeTo(titleOf(2));
     tap("skill_tile_disabled.png");
     wait(1);
