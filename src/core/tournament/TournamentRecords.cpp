@@ -94,7 +94,8 @@ std::string TournamentRecords::championName() const
 bool TournamentRecords::userIsUndefeated() const
 {
     const TeamRecord* user = userRecord();
-    return user && user->won == format->undefeatedWins;
+    // A league's champion can lose the first qualifier and still win as often as one who lost nothing.
+    return user && user->won == format->undefeatedWins && user->lost == 0;
 }
 
 } // namespace doraven

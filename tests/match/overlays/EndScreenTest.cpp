@@ -138,6 +138,11 @@ protected:
         begin();
         play(opening);
         winUntil(kFinal);
+        playFinal(last);
+    }
+
+    void playFinal(const Chase& last)
+    {
         ASSERT_TRUE(prepareMatch({GetParam(), records().userTeam, records().opponent()->name, 2, last.target}));
         TManager::sharedTManager().runs = last.runs;
         tournament().recordChase(last);
@@ -173,6 +178,18 @@ TEST_P(FinalScreen, OnlyAWinWithEveryMatchWonIsUndefeated)
     finish(kLoss, kWin);
     EXPECT_EQ(wonEvents("no"), 1);
     EXPECT_EQ(trophiesEarned(), pick<Earned>({ACH_WORLD_CUP}, {ACH_IPL}, {}));
+
+    if (GetParam() != kModeWorldCup) {
+        // A league's champion may have lost the first qualifier and won the second, with as many wins.
+        begin();
+        winUntil(kPlayOffs);
+        play(kLoss);
+        winUntil(kFinal);
+        playFinal(kWin);
+        EXPECT_EQ(records().userRecord()->won, pick(9, 10, 11));
+        EXPECT_EQ(wonEvents("no"), 2);
+        EXPECT_EQ(trophiesEarned(), pick<Earned>({}, {ACH_IPL}, {}));
+    }
 
     finish(kWin, kWin);
     EXPECT_EQ(records().userRecord()->won, pick(9, 10, 11));
