@@ -23,6 +23,10 @@ const Damage kDamages[] = {
     {"ball", "ball/deliveries.json", R"("right": "dig")", R"("right": "cut")", "/3122: its two strokes meet"},
     {"ball", "ball/shots.json", "\"fielder\": 1", "\"fielder\": 4", "/dig/out/2/fielder: must be from 0 to 3"},
     {"ball", "awards/ratings.json", "28.5, 31]", "28.5, 36]", "/levels/13: must rise and stay below 36"},
+    // A misspelt key that has a default, and a misspelt tag, would otherwise go unnoticed.
+    {"ball", "ball/deliveries.json", "\"swing\"", "\"swng\"", "/swng: is not a key that is read here"},
+    {"sounds", "sounds/edge.json", "\"room\"", "\"rooom\"", "/rooom: is not a key that is read here"},
+    {"pictures", "pictures/shared/ball.svg", "<stop stop-color", "< stop stop-color", ":4: cannot read <"},
 };
 
 TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
@@ -33,6 +37,8 @@ TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
 
     const TemporaryFolder folder;
     std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
+    // What the pictures take from the studio.
+    std::filesystem::copy(binaryFolder() + "/content", folder / "work", std::filesystem::copy_options::recursive);
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.file);
         const std::string file = folder / ("content/" + damage.file);

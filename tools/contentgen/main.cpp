@@ -1,5 +1,6 @@
 #include "ball/BallStep.h"
 #include "common/Build.h"
+#include "common/Source.h"
 #include "data/DataStep.h"
 #include "fonts/Fonts.h"
 #include "grounds/Grounds.h"
@@ -20,18 +21,20 @@ namespace {
 struct Step {
     std::string_view name;
     void (*run)(const Build&);
+    /// The folders of content/ of whose files this step reads every key, so that one it did not ask for is a fault.
+    std::vector<std::string_view> owned = {};
 };
 
 const std::vector<Step> kSteps = {
-    {"ball", buildBall},
+    {"ball", buildBall, {"awards", "ball"}},
     {"ball-sheets", buildBallSheets},
-    {"data", buildData},
+    {"data", buildData, {"data", "teams"}},
     {"fonts", buildFonts},
     {"grounds", buildGrounds},
     {"picture-sheets", buildPictureSheets},
     {"pictures", buildPictures},
     {"studio", buildStudio},
-    {"sounds", buildSounds},
+    {"sounds", buildSounds, {"sounds"}},
     {"players", buildPlayers},
     {"player-sheets", buildPlayerContactSheets},
     {"server", buildSampleServer},
@@ -58,7 +61,10 @@ int main(int argc, char** argv)
     if (step == kSteps.end())
         return usage();
     try {
-        step->run(Build{argv[2], argv[3], argv[4]});
+        const Build build{argv[2], argv[3], argv[4]};
+        step->run(build);
+        for (const std::string_view folder : step->owned)
+            Source::checkEveryKeyWasRead(build.content / folder);
     } catch (const std::exception& error) {
         std::cerr << "contentgen: " << error.what() << '\n';
         return 1;

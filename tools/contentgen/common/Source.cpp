@@ -5,8 +5,39 @@
 #include <json/reader.h>
 
 #include <algorithm>
+#include <mutex>
+#include <set>
 
 namespace contentgen {
+
+struct Source::Document {
+    Path file;
+    Json::Value root;
+};
+
+namespace {
+
+/// What readers of this run asked for, by file: the places of whole values, and those of the keys of objects. A file
+/// may be loaded more than once, each time for a part of it.
+struct Reads {
+    std::mutex mutex;
+    std::set<std::pair<Path, std::string>> wholes;
+    std::set<std::pair<Path, std::string>> keys;
+};
+
+Reads& reads()
+{
+    static Reads all;
+    return all;
+}
+
+} // namespace
+
+std::vector<std::shared_ptr<const Source::Document>>& Source::loaded()
+{
+    static std::vector<std::shared_ptr<const Document>> documents;
+    return documents;
+}
 
 Source::Source(std::shared_ptr<const Document> document, const Json::Value& value, std::string place)
     : m_document(std::move(document)), m_value(&value), m_place(std::move(place))
@@ -27,12 +58,59 @@ Source Source::load(const Path& file)
     std::string errors;
     if (!reader->parse(text.data(), text.data() + text.size(), &document->root, &errors))
         throw ContentError(file, errors);
+    const std::scoped_lock lock(reads().mutex);
+    loaded().push_back(document);
     return {document, document->root, ""};
+}
+
+void Source::checkEveryKeyWasRead(const Path& folder)
+{
+    const std::scoped_lock lock(reads().mutex);
+    std::set<Path> checked;
+    for (const std::shared_ptr<const Document>& document : loaded()) {
+        const bool isBelow = !document->file.lexically_relative(folder).begin()->string().starts_with("..");
+        if (isBelow && checked.insert(document->file).second)
+            Source(document, document->root, "").checkRead();
+    }
+}
+
+void Source::checkRead() const
+{
+    if (reads().wholes.contains({file(), m_place}))
+        return;
+    if (m_value->isArray()) {
+        for (const Source& item : items())
+            item.checkRead();
+    }
+    if (!m_value->isObject())
+        return;
+    for (const std::string& key : m_value->getMemberNames()) {
+        const Source member(m_document, (*m_value)[key], m_place + "/" + key);
+        if (!reads().keys.contains({file(), member.m_place}))
+            member.fail("is not a key that is read here");
+        member.checkRead();
+    }
 }
 
 bool Source::has(const std::string& key) const
 {
+    {
+        const std::scoped_lock lock(reads().mutex);
+        reads().keys.emplace(file(), m_place + "/" + key);
+    }
     return m_value->isObject() && m_value->isMember(key);
+}
+
+const Path& Source::file() const
+{
+    return m_document->file;
+}
+
+const Json::Value& Source::json() const
+{
+    const std::scoped_lock lock(reads().mutex);
+    reads().wholes.emplace(file(), m_place);
+    return *m_value;
 }
 
 Source Source::operator[](const std::string& key) const
@@ -65,7 +143,7 @@ std::vector<std::pair<std::string, Source>> Source::members() const
     std::vector<std::pair<std::string, Source>> result;
     for (const std::string& key : m_value->getMemberNames())
         result.emplace_back(key, (*this)[key]);
-    std::ranges::sort(result, {}, [](const auto& member) { return member.second.json().getOffsetStart(); });
+    std::ranges::sort(result, {}, [](const auto& member) { return member.second.m_value->getOffsetStart(); });
     return result;
 }
 

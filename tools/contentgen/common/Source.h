@@ -19,6 +19,10 @@ class Source {
 public:
     static Source load(const Path& file);
 
+    /// Stops the build at a key of a file below `folder` that no reader asked for, which is usually a misspelt one
+    /// whose default would otherwise pass unnoticed.
+    static void checkEveryKeyWasRead(const Path& folder);
+
     bool has(const std::string& key) const;
     Source operator[](const std::string& key) const;
     std::vector<Source> items() const;
@@ -43,17 +47,18 @@ public:
     int integer(const std::string& key, int fallback) const;
     bool flag(const std::string& key, bool fallback) const;
 
-    const Json::Value& json() const { return *m_value; }
-    const Path& file() const { return m_document->file; }
+    /// The value as it stands, all of which counts as read.
+    const Json::Value& json() const;
+    const Path& file() const;
     [[noreturn]] void fail(const std::string& reason) const;
 
 private:
-    struct Document {
-        Path file;
-        Json::Value root;
-    };
+    struct Document;
 
     Source(std::shared_ptr<const Document> document, const Json::Value& value, std::string place);
+    /// Those of this run, whose keys can be checked once the step is done.
+    static std::vector<std::shared_ptr<const Document>>& loaded();
+    void checkRead() const;
     void expect(bool holds, const char* what) const;
     std::vector<float> numbers(size_t count) const;
 

@@ -37,6 +37,19 @@ std::string take(Variables& attributes, const std::string& name, const std::stri
     return entry ? entry.mapped() : fallback;
 }
 
+/// TinyXML keeps what it cannot read as an unknown node, such as a tag misspelt as "< rect" or "<<rect", and the
+/// picture would lack that element without a word.
+const TiXmlNode* findUnreadable(const TiXmlNode& parent)
+{
+    for (const TiXmlNode* child = parent.FirstChild(); child; child = child->NextSibling()) {
+        if (child->ToUnknown())
+            return child;
+        if (const TiXmlNode* inside = findUnreadable(*child))
+            return inside;
+    }
+    return nullptr;
+}
+
 void collectIds(const TiXmlElement& parent, std::set<std::string>& ids)
 {
     for (const TiXmlElement* child = parent.FirstChildElement(); child; child = child->NextSiblingElement()) {
@@ -255,6 +268,9 @@ const TiXmlDocument& Templates::document(const std::string& name)
     auto document = std::make_unique<TiXmlDocument>(file.string());
     if (!document->LoadFile(TIXML_ENCODING_UTF8) || !document->RootElement())
         throw ContentError(file.string() + ':' + std::to_string(document->ErrorRow()), document->ErrorDesc());
+    if (const TiXmlNode* unreadable = findUnreadable(*document))
+        throw ContentError(file.string() + ':' + std::to_string(unreadable->Row()),
+                           "cannot read <" + unreadable->ValueStr() + '>');
     return *(m_documents[name] = std::move(document));
 }
 
