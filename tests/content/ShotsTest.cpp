@@ -1,5 +1,6 @@
 #include "content/BuiltContent.h"
 #include "layout/Resolution.h"
+#include "match/scoring/ShotRules.h"
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,8 @@ std::vector<Shot> formableShots()
     std::vector<Shot> shots;
     for (const std::string& stroke : strokes) {
         for (const int runs : {-1, 2, 3, 4, 6}) {
-            for (const int variant : {0, 1, 2}) {
-                const std::string name = stroke + std::to_string(runs) + std::to_string(variant);
+            for (int variant = 0; variant < kShotVariants; ++variant) {
+                const std::string name = shotName(stroke, runs, variant);
                 shots.push_back({name, stroke, runs, gameData()["BallAnimations"][name]});
             }
         }
@@ -151,14 +152,16 @@ TEST(BuiltShots, BoundariesReachTheRopeAndOtherRunsStopShortOfIt)
 
 TEST(BuiltShots, ThoseBehindTheWicketEndInALineTowardsTheLeftEdge)
 {
-    for (const char* name : {"swab40", "glance40", "glance42", "hook40"}) {
-        const Value& path = gameData()["BallAnimations"][name];
-        const size_t length = path["Position"].size();
-        ASSERT_GE(length, 8u) << name;
-        const Point last = shotPoint(path, length - 2);
-        EXPECT_LT(last.x, shotPoint(path, length - 3).x - 1) << name;
-        EXPECT_FALSE(last == Point{} || kScreen.contains(shotPoint(path, length - 1))) << name;
+    int behind = 0;
+    for (const Shot& shot : formableShots()) {
+        if (!goesBehindWicket(shot.name))
+            continue;
+        ++behind;
+        const Point last = shotPoint(shot.path, shot.length() - 2);
+        EXPECT_LT(last.x, shotPoint(shot.path, shot.length() - 3).x - 1) << shot.name;
+        EXPECT_FALSE(last == Point{} || kScreen.contains(shot.end())) << shot.name;
     }
+    EXPECT_EQ(behind, 4);
 }
 
 } // namespace
