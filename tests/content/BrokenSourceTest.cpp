@@ -23,10 +23,12 @@ const Damage kDamages[] = {
     {"ball", "ball/deliveries.json", R"("right": "dig")", R"("right": "cut")", "/3122: its two strokes meet"},
     {"ball", "ball/shots.json", "\"fielder\": 1", "\"fielder\": 4", "/dig/out/2/fielder: must be from 0 to 3"},
     {"ball", "awards/ratings.json", "28.5, 31]", "28.5, 36]", "/levels/13: must rise and stay below 36"},
-    // A misspelt key that has a default, and a misspelt tag, would otherwise go unnoticed.
+    // A misspelt key, tag or parameter would otherwise quietly leave a default in its place.
     {"ball", "ball/deliveries.json", "\"swing\"", "\"swng\"", "/swng: is not a key that is read here"},
     {"sounds", "sounds/edge.json", "\"room\"", "\"rooom\"", "/rooom: is not a key that is read here"},
     {"pictures", "pictures/shared/ball.svg", "<stop stop-color", "< stop stop-color", ":4: cannot read <"},
+    {"pictures", "pictures/buttons.json", "\"caption\": \"CONTINUE\"", "\"captoin\": \"CONTINUE\"",
+     "\"captoin\" is used neither by shared/button nor by the entry"},
 };
 
 TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)

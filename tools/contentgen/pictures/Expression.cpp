@@ -7,10 +7,13 @@
 #include <cmath>
 #include <cstdio>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace contentgen {
 namespace {
+
+thread_local NamesLookedUp* namesLookedUp = nullptr;
 
 using Arguments = std::vector<std::string>;
 
@@ -171,6 +174,8 @@ private:
         const auto variable = m_variables.find(name);
         if (variable == m_variables.end())
             throw std::invalid_argument("\"" + name + "\" has no value");
+        if (namesLookedUp)
+            namesLookedUp->note(name);
         return variable->second;
     }
 
@@ -206,6 +211,20 @@ private:
 };
 
 } // namespace
+
+NamesLookedUp::NamesLookedUp() : m_outer(std::exchange(namesLookedUp, this)) {}
+
+NamesLookedUp::~NamesLookedUp()
+{
+    namesLookedUp = m_outer;
+}
+
+void NamesLookedUp::note(const std::string& name)
+{
+    m_names.insert(name);
+    if (m_outer)
+        m_outer->note(name);
+}
 
 std::string interpolate(std::string_view text, const Variables& variables)
 {

@@ -48,6 +48,20 @@ Variables parametersOf(const Settings& settings, Variables variables)
     return variables;
 }
 
+std::vector<std::string> parameterNamesOf(const Settings& settings)
+{
+    std::vector<std::string> names;
+    for (const Source& object : {settings.row, settings.entry}) {
+        if (!object.json().isObject())
+            continue;
+        for (const auto& [name, value] : object.members()) {
+            if (std::ranges::count(kKeywords, name) == 0)
+                names.push_back(name);
+        }
+    }
+    return names;
+}
+
 std::vector<PictureFile> filesOf(const Path& name, const Settings& settings)
 {
     const auto pixels = [&](float scale) {
@@ -84,18 +98,23 @@ std::optional<Path> pressedName(const Path& name, const Settings& settings, cons
     return name.parent_path() / (name.stem().string() + "_pressed" + name.extension().string());
 }
 
-void addPictures(const std::string& pattern, const Settings& settings, const Variables& palette,
+void addPictures(const std::string& pattern, size_t entryNumber, const Settings& settings, const Variables& palette,
                  std::vector<Picture>& pictures)
 {
     try {
+        const NamesLookedUp used;
         Variables variables = parametersOf(settings, palette);
         const Path name = interpolate(pattern, variables);
         const std::string source = interpolate(settings["source"].text(), variables);
+        const std::optional<Path> pressed = pressedName(name, settings, variables);
         const glm::vec2 size = settings["size"].vec2();
-        pictures.push_back({settings.entry, source, variables, size, filesOf(name, settings)});
-        if (const std::optional<Path> pressed = pressedName(name, settings, variables)) {
+        const std::vector<std::string> parameters = parameterNamesOf(settings);
+        pictures.push_back(
+            {settings.entry, source, variables, entryNumber, parameters, used.names(), size, filesOf(name, settings)});
+        if (pressed) {
             variables["pressed"] = "1";
-            pictures.push_back({settings.entry, source, variables, size, filesOf(*pressed, settings)});
+            pictures.push_back({settings.entry, source, variables, entryNumber, parameters, used.names(), size,
+                                filesOf(*pressed, settings)});
         }
     } catch (const std::invalid_argument& error) {
         settings.row.fail(error.what());
@@ -133,10 +152,12 @@ std::vector<Picture> readManifests(const Build& build, const Variables& palette)
     std::ranges::sort(manifests);
 
     std::vector<Picture> pictures;
+    size_t entryNumber = 0;
     for (const Path& manifest : manifests) {
         for (const auto& [pattern, entry] : Source::load(manifest).members()) {
             for (const Source& row : rowsOf(entry, build))
-                addPictures(pattern, {entry, row}, palette, pictures);
+                addPictures(pattern, entryNumber, {entry, row}, palette, pictures);
+            ++entryNumber;
         }
     }
     checkNamedOnce(pictures);

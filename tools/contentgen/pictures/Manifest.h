@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,11 @@ struct Picture {
     Source entry; ///< Where the manifest asks for it.
     std::string source;
     Variables arguments;
+    /// The manifest's entry, the same for every member of a family and both forms.
+    size_t entryNumber;
+    /// The names of those of `arguments` that the manifest gives, and of the values that the entry itself used.
+    std::vector<std::string> parameters;
+    std::set<std::string> usedByEntry;
     glm::vec2 size; ///< In design points.
     std::vector<PictureFile> files;
 };

@@ -7,6 +7,9 @@
 #include "pictures/Svg.h"
 #include "pictures/Templates.h"
 
+#include <set>
+#include <utility>
+
 namespace contentgen {
 namespace {
 
@@ -16,10 +19,15 @@ struct Job {
     std::string svg;
 };
 
-Drawing draw(const Picture& picture, Templates& templates)
+/// Adds the names of the values that the drawing used to `used`.
+Drawing draw(const Picture& picture, Templates& templates, std::set<std::string>& used)
 {
     try {
-        return templates.expand(picture.source, picture.arguments);
+        const NamesLookedUp names;
+        Drawing drawing = templates.expand(picture.source, picture.arguments);
+        used.insert(names.names().begin(), names.names().end());
+        used.insert(picture.usedByEntry.begin(), picture.usedByEntry.end());
+        return drawing;
     } catch (const std::invalid_argument& error) {
         picture.entry.fail(error.what());
     } catch (const ContentError& error) {
@@ -48,6 +56,16 @@ void render(const Job& job, const Build& build)
     }
 }
 
+/// A parameter that no member of a family uses is usually misspelt, and the pictures would quietly have the
+/// template's default in its place.
+void checkUsed(const Picture& picture, const std::set<std::string>& used)
+{
+    for (const std::string& name : picture.parameters) {
+        if (!used.contains(name))
+            picture.entry.fail("\"" + name + "\" is used neither by " + picture.source + " nor by the entry");
+    }
+}
+
 } // namespace
 
 void buildPictures(const Build& build)
@@ -57,14 +75,19 @@ void buildPictures(const Build& build)
     Ledger ledger(build.work / "pictures.json", build.resources);
 
     std::vector<Job> jobs;
+    std::set<std::string> used;
     for (const Picture& picture : pictures) {
-        const Drawing drawing = draw(picture, templates);
+        if (&picture != &pictures.front() && picture.entryNumber != (&picture - 1)->entryNumber)
+            checkUsed(*(&picture - 1), std::exchange(used, {}));
+        const Drawing drawing = draw(picture, templates, used);
         const std::string inputs = inputsOf(drawing, picture, build);
         for (const PictureFile& file : picture.files) {
             if (ledger.needsMaking(file.name, inputs + toText(file.pixels.x) + 'x' + toText(file.pixels.y)))
                 jobs.push_back({&picture, &file, drawing.svg});
         }
     }
+    if (!pictures.empty())
+        checkUsed(pictures.back(), used);
     parallelFor(jobs.size(), [&](size_t index) { render(jobs[index], build); });
     ledger.commit();
 }
