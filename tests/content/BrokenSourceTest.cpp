@@ -40,7 +40,9 @@ TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
     const TemporaryFolder folder;
     std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
     // What the pictures take from the studio.
-    std::filesystem::copy(binaryFolder() + "/content", folder / "work", std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(folder / "work");
+    std::filesystem::copy(binaryFolder() + "/content/studio", folder / "work/studio",
+                          std::filesystem::copy_options::recursive);
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.file);
         const std::string file = folder / ("content/" + damage.file);
