@@ -27,6 +27,7 @@ const Damage kDamages[] = {
     {"ball", "ball/deliveries.json", "\"swing\"", "\"swng\"", "/swng: is not a key that is read here"},
     {"sounds", "sounds/edge.json", "\"room\"", "\"rooom\"", "/rooom: is not a key that is read here"},
     {"pictures", "pictures/shared/ball.svg", "<stop stop-color", "< stop stop-color", ":4: cannot read <"},
+    {"studio", "grounds/venues/day.json", "\"seed\"", "\"sed\"", "/ends/0/1/sed: is not a key that is read here"},
     {"pictures", "pictures/buttons.json", "\"caption\": \"CONTINUE\"", "\"captoin\": \"CONTINUE\"",
      "\"captoin\" is used neither by shared/button nor by the entry"},
 };
@@ -39,10 +40,12 @@ TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
 
     const TemporaryFolder folder;
     std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
-    // What the pictures take from the studio.
+    // What the pictures take from the studio, and what the studio's check takes from the steps before it.
     std::filesystem::create_directories(folder / "work");
-    std::filesystem::copy(binaryFolder() + "/content/studio", folder / "work/studio",
-                          std::filesystem::copy_options::recursive);
+    for (const char* made : {"studio", "reads"}) {
+        std::filesystem::copy(binaryFolder() + "/content/" + made, folder / ("work/" + std::string(made)),
+                              std::filesystem::copy_options::recursive);
+    }
     for (const Damage& damage : kDamages) {
         SCOPED_TRACE(damage.file);
         const std::string file = folder / ("content/" + damage.file);

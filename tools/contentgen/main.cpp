@@ -21,8 +21,11 @@ namespace {
 struct Step {
     std::string_view name;
     void (*run)(const Build&);
-    /// The folders of content/ of whose files this step reads every key, so that one it did not ask for is a fault.
+    /// The folders of content/ of whose files this step, with those of `after`, reads every key, so that one that
+    /// none of them asked for is a fault.
     std::vector<std::string_view> owned = {};
+    /// The steps that run before this one and read some of the same files.
+    std::vector<std::string_view> after = {};
 };
 
 const std::vector<Step> kSteps = {
@@ -33,12 +36,17 @@ const std::vector<Step> kSteps = {
     {"grounds", buildGrounds},
     {"picture-sheets", buildPictureSheets},
     {"pictures", buildPictures},
-    {"studio", buildStudio},
+    {"studio", buildStudio, {"grounds", "players", "studio"}, {"ball", "grounds", "players"}},
     {"sounds", buildSounds, {"sounds"}},
     {"players", buildPlayers},
     {"player-sheets", buildPlayerContactSheets},
     {"server", buildSampleServer},
 };
+
+Path readsOf(const Build& build, std::string_view step)
+{
+    return build.work / "reads" / (std::string(step) + ".json");
+}
 
 int usage()
 {
@@ -63,6 +71,9 @@ int main(int argc, char** argv)
     try {
         const Build build{argv[2], argv[3], argv[4]};
         step->run(build);
+        Source::saveReads(readsOf(build, step->name), build.content);
+        for (const std::string_view other : step->after)
+            Source::countReads(readsOf(build, other), build.content);
         for (const std::string_view folder : step->owned)
             Source::checkEveryKeyWasRead(build.content / folder);
     } catch (const std::exception& error) {

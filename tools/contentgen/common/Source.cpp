@@ -1,10 +1,12 @@
 #include "common/Source.h"
 
+#include "common/Documents.h"
 #include "common/Files.h"
 
 #include <json/reader.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 #include <set>
 
@@ -23,12 +25,18 @@ struct Reads {
     std::mutex mutex;
     std::set<std::pair<Path, std::string>> wholes;
     std::set<std::pair<Path, std::string>> keys;
+    std::set<std::pair<Path, std::string>> libraries;
 };
 
 Reads& reads()
 {
     static Reads all;
     return all;
+}
+
+std::array<std::pair<const char*, std::set<std::pair<Path, std::string>>*>, 3> kinds()
+{
+    return {{{"keys", &reads().keys}, {"wholes", &reads().wholes}, {"libraries", &reads().libraries}}};
 }
 
 } // namespace
@@ -74,6 +82,32 @@ void Source::checkEveryKeyWasRead(const Path& folder)
     }
 }
 
+void Source::saveReads(const Path& record, const Path& content)
+{
+    const std::scoped_lock lock(reads().mutex);
+    Json::Value root(Json::objectValue);
+    for (const auto& [kind, places] : kinds()) {
+        Json::Value& list = root[kind] = Json::Value(Json::arrayValue);
+        for (const auto& [file, place] : *places) {
+            Json::Value entry(Json::arrayValue);
+            entry.append(file.lexically_relative(content).string());
+            entry.append(place);
+            list.append(entry);
+        }
+    }
+    writeJson(record, root);
+}
+
+void Source::countReads(const Path& record, const Path& content)
+{
+    const Source root = load(record);
+    const std::scoped_lock lock(reads().mutex);
+    for (const auto& [kind, places] : kinds()) {
+        for (const Json::Value& entry : root.m_value->operator[](kind))
+            places->emplace(content / entry[0].asString(), entry[1].asString());
+    }
+}
+
 void Source::checkRead() const
 {
     if (reads().wholes.contains({file(), m_place}))
@@ -84,9 +118,13 @@ void Source::checkRead() const
     }
     if (!m_value->isObject())
         return;
+    const bool isLibrary = reads().libraries.contains({file(), m_place});
     for (const std::string& key : m_value->getMemberNames()) {
         const Source member(m_document, (*m_value)[key], m_place + "/" + key);
-        if (!reads().keys.contains({file(), member.m_place}))
+        const bool isRead = reads().keys.contains({file(), member.m_place});
+        if (!isRead && isLibrary)
+            continue;
+        if (!isRead)
             member.fail("is not a key that is read here");
         member.checkRead();
     }
@@ -111,6 +149,15 @@ const Json::Value& Source::json() const
     const std::scoped_lock lock(reads().mutex);
     reads().wholes.emplace(file(), m_place);
     return *m_value;
+}
+
+Source Source::entry(const std::string& name) const
+{
+    {
+        const std::scoped_lock lock(reads().mutex);
+        reads().libraries.emplace(file(), m_place);
+    }
+    return (*this)[name];
 }
 
 Source Source::operator[](const std::string& key) const

@@ -22,9 +22,15 @@ public:
     /// Stops the build at a key of a file below `folder` that no reader asked for, which is usually a misspelt one
     /// whose default would otherwise pass unnoticed.
     static void checkEveryKeyWasRead(const Path& folder);
+    /// What this run's readers asked for in the files below `content`, so that a later step that checks files read by
+    /// several can count it in.
+    static void saveReads(const Path& record, const Path& content);
+    static void countReads(const Path& record, const Path& content);
 
     bool has(const std::string& key) const;
     Source operator[](const std::string& key) const;
+    /// An entry of a dictionary of named ones, of which a run may use only some: the others are not checked.
+    Source entry(const std::string& name) const;
     std::vector<Source> items() const;
     /// The items of an array that must have `count` of them.
     std::vector<Source> items(size_t count) const;

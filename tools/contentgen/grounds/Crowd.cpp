@@ -10,11 +10,20 @@ constexpr std::array<Colour, 5> kSkins = {
 constexpr std::array<Colour, 4> kHair = {
     {{0.1f, 0.08f, 0.08f}, {0.14f, 0.1f, 0.08f}, {0.28f, 0.17f, 0.1f}, {0.62f, 0.5f, 0.34f}}};
 
+/// All of them, though the dice may hang only some, so that each is checked.
+std::vector<Slogan> slogansOf(const Source& banners)
+{
+    std::vector<Slogan> slogans;
+    for (const Source& banner : banners.items())
+        slogans.push_back({banner["text"].text(), banner["cloth"].colour(), banner["ink"].colour()});
+    return slogans;
+}
+
 } // namespace
 
 Crowd::Crowd(Easel& easel)
     : m_brush(easel.brush), m_dice(easel.dice), m_teams(coloursOf(easel.venue["crowd"]["teams"])),
-      m_clothes(coloursOf(easel.venue["crowd"]["clothes"])), m_slogans(easel.venue["crowd"]["banners"].items()),
+      m_clothes(coloursOf(easel.venue["crowd"]["clothes"])), m_slogans(slogansOf(easel.venue["crowd"]["banners"])),
       m_loyalty(easel.venue["crowd"]["loyalty"].number())
 {
     m_bannersHung = static_cast<size_t>(m_dice.roll() * m_slogans.size());
@@ -85,13 +94,12 @@ void Crowd::paintBanner(Ring ring, float bearing, const Lighting& lighting)
 {
     if (m_slogans.empty())
         return;
-    const Source& slogan = m_slogans[m_bannersHung++ % m_slogans.size()];
-    const std::string text = slogan["text"].text();
-    const float half = (0.45f + 0.37f * text.size()) * ring.degreesPerMetre();
+    const Slogan& slogan = m_slogans[m_bannersHung++ % m_slogans.size()];
+    const float half = (0.45f + 0.37f * slogan.text.size()) * ring.degreesPerMetre();
     const Span span{bearing - half, bearing + half};
     m_brush.fill(band(ring.raised(-0.9f), ring.raised(0.5f), span), {lighting.shadow, 0.5f});
-    m_brush.fill(band(ring.raised(-0.68f), ring.raised(0.68f), span), lighting.on(slogan["cloth"].colour()));
-    letterOnRing(m_brush, text, ring, bearing, 0.76f, lighting.on(slogan["ink"].colour()));
+    m_brush.fill(band(ring.raised(-0.68f), ring.raised(0.68f), span), lighting.on(slogan.cloth));
+    letterOnRing(m_brush, slogan.text, ring, bearing, 0.76f, lighting.on(slogan.ink));
 }
 
 } // namespace contentgen::grounds

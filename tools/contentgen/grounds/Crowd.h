@@ -13,6 +13,13 @@ struct Lighting {
     Colour on(Colour colour) const { return glm::mix(colour * light, shadow, shade); }
 };
 
+/// What a banner in the crowd says, and in which colours.
+struct Slogan {
+    std::string text;
+    Colour cloth;
+    Colour ink;
+};
+
 /// Paints spectators and what they bring, in the colours of a venue's "crowd". All sizes follow `metre`, the design
 /// points to a metre where they sit.
 class Crowd {
@@ -33,7 +40,7 @@ private:
     Dice& m_dice;
     std::vector<Colour> m_teams;
     std::vector<Colour> m_clothes;
-    std::vector<Source> m_slogans;
+    std::vector<Slogan> m_slogans;
     float m_loyalty;
     size_t m_bannersHung = 0;
 };

@@ -86,9 +86,12 @@ void paintGround(Canvas& canvas, const Build& build, const GroundShot& shot)
     Brush brush(canvas, shot.centre, cover * shot.zoom);
     paintLayers(brush, venue, ends[shot.end - 1]);
     paintLayers(brush, venue, venue["both ends"]);
+    // Read for every picture of the venue, so that a venue that names a missing pitch stops the build.
+    const Source pitch = load(build, "pitches")[venue["pitch"].text()];
+    const bool sightScreen = venue.flag("sight screen", true);
     if (shot.pitch) {
-        paintPitch(brush, load(build, "pitches")[venue["pitch"].text()]);
-        if (venue.flag("sight screen", true))
+        paintPitch(brush, pitch);
+        if (sightScreen)
             drawProp(brush, load(build, "manifest")["props"]["iphone_field_sightscreen.png"], kSightScreenCentre);
     }
     if (shot.stumps) {

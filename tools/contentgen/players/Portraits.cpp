@@ -91,7 +91,7 @@ std::vector<Canvas> develop(const Sitting& sitting, const std::vector<Layer>& la
 
 Source namedPortrait(const Path& content, const std::string& name)
 {
-    return Source::load(content / "players/portraits.json")[name];
+    return Source::load(content / "players/portraits.json").entry(name);
 }
 
 Canvas renderPortrait(const Path& content, const Source& portrait, int height, const Kit& kit)
