@@ -6,8 +6,31 @@
 
 #include <tinyxml.h>
 
+#include <algorithm>
+#include <string_view>
+
 namespace doraven {
 namespace {
+
+/// The file is a root with one element for each key. The parser descends one call for each level, so a file nested
+/// far deeper than that would overrun the stack.
+constexpr int kDeepestNesting = 8;
+
+/// How deep the elements of an XML text are nested, counting each tag that opens and does not close itself.
+int nestingOf(std::string_view text)
+{
+    int depth = 0;
+    int deepest = 0;
+    for (size_t start = text.find('<'); start != std::string_view::npos; start = text.find('<', start + 1)) {
+        const size_t end = text.find('>', start);
+        const std::string_view tag = text.substr(start + 1, end == std::string_view::npos ? end : end - start - 1);
+        if (tag.starts_with('/'))
+            --depth;
+        else if (!tag.starts_with('?') && !tag.starts_with('!') && !tag.ends_with('/'))
+            deepest = std::max(deepest, ++depth);
+    }
+    return deepest;
+}
 
 /// The root element holds one element for each key, with the value as its text.
 class LegacySettingsFile : public LegacySettings {
@@ -20,6 +43,10 @@ public:
         const std::optional<std::string> text = files::read(m_path);
         if (!text)
             return false;
+        if (nestingOf(*text) > kDeepestNesting) {
+            logWarning("the old settings %s are skipped: they are nested too deep", m_path.c_str());
+            return false;
+        }
         m_document.Parse(text->c_str(), nullptr, TIXML_ENCODING_UTF8);
         if (m_document.Error() || !m_document.RootElement()) {
             logWarning("the old settings %s are skipped: %s", m_path.c_str(), m_document.ErrorDesc());

@@ -122,10 +122,15 @@ TEST_F(Migration, OldSettingsMoveOverKeyByKey)
 
 TEST_F(Migration, DamagedOldSettingsAreSkipped)
 {
-    put("UserDefault2.xml", "<userDefaultRoot><isSound>false</isSou");
-    expectProblem("UserDefault2.xml");
-    start();
-    EXPECT_TRUE(GameState::sharedGameState().isSound);
+    std::string endlesslyNested = "<userDefaultRoot><isSound>false</isSound>";
+    for (int level = 0; level < 100'000; ++level)
+        endlesslyNested += "<a>";
+    for (const std::string& text : {std::string("<userDefaultRoot><isSound>false</isSou"), endlesslyNested}) {
+        put("UserDefault2.xml", text);
+        expectProblem("UserDefault2.xml");
+        restart();
+        EXPECT_TRUE(GameState::sharedGameState().isSound);
+    }
 }
 
 } // namespace
