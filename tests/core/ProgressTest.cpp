@@ -96,6 +96,9 @@ TEST_F(Progress, StoredListsAreClippedAndPadded)
     storeList("WDRating", 2, 3);
     storeList("ASSRating5", 20, 9);
     storeList("ASSRating10", -1, 2);
+    settings().setInt("AchievementData", 3);
+    for (const char* earned : {"AchievementData_00", "AchievementData_02"})
+        settings().setBool(earned, true);
     settings().setInt("bowlerStats", 1);
     settings().setString("bowlerStatsData_0_Runs", "1e30");
     settings().setInt("bowlerStatsData_1_Runs", 5);
@@ -107,10 +110,13 @@ TEST_F(Progress, StoredListsAreClippedAndPadded)
     EXPECT_THAT(state().ASSRating10, Each(0));
     EXPECT_GT(state().bowlerStats[0].runs, 0);
     EXPECT_EQ(state().bowlerStats[1].runs, 0);
+    EXPECT_EQ(std::ranges::count(state().achievementFlags, true), 2);
+    EXPECT_TRUE(state().achievementFlags[2]);
 
     state().saveProgress();
     EXPECT_EQ(settings().getInt("WDRating"), 14);
     EXPECT_EQ(settings().getInt("bowlerStats"), 6);
+    EXPECT_EQ(settings().getInt("AchievementData"), 17);
 }
 
 TEST_F(Progress, TheLevelIsKeptOnTheLadder)
