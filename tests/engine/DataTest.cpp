@@ -54,13 +54,19 @@ TEST_F(Data, PropertyListsBecomeTheSameTree)
                              "</integer><real>0.5</real><true/><string>{1, 2.5}</string></array></dict></plist>";
     ASSERT_TRUE(files::write(home / "whole.plist", text));
     ASSERT_TRUE(files::write(home / "cut.plist", text.substr(0, 90)));
+    std::string deep = "<plist><dict><key>kept</key><string>whole</string><key>list</key>";
+    constexpr int kLevels = 100'000;
+    for (int level = 0; level < 2 * kLevels; ++level)
+        deep += level < kLevels ? "<array>" : "</array>";
+    ASSERT_TRUE(files::write(home / "deep.plist", deep + "</dict></plist>"));
 
     const Value list = loadPropertyList(home / "whole.plist")["list"];
     EXPECT_EQ(list, Value::array({"-3", "0.500000", "1", "{1, 2.5}"}));
     EXPECT_EQ(pointFromString(list[3].text()), (Point{1, 2.5f}));
     EXPECT_FALSE(loadPropertyList(home / "cut.plist"));
     EXPECT_FALSE(loadPropertyList("none.plist"));
-    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cut.plist"), HasSubstr("none.plist")));
+    EXPECT_FALSE(loadPropertyList(home / "deep.plist"));
+    EXPECT_THAT(takeWarnings(), ElementsAre(HasSubstr("cut.plist"), HasSubstr("none.plist"), HasSubstr("deep.plist")));
 }
 
 TEST_F(Data, AWriteThatFailsAtAnyStepLeavesTheOldFileAndSaysSo)

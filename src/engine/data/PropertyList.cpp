@@ -14,9 +14,26 @@ constexpr int kDeepestNesting = 64;
 
 using Allocation = std::unique_ptr<void, decltype(&std::free)>;
 
-Value convert(plist_t node, int depth);
+/// Turns the library's tree into the game's. A list nested deeper than any of the game's is taken as damaged, rather
+/// than cut short at that depth.
+class Converter {
+public:
+    /// Nothing when the list is damaged.
+    Value convertRoot(plist_t root)
+    {
+        Value value = convert(root, 0);
+        return m_tooDeep ? Value() : value;
+    }
 
-Value convertArray(plist_t node, int depth)
+private:
+    Value convert(plist_t node, int depth);
+    Value convertArray(plist_t node, int depth);
+    Value convertDictionary(plist_t node, int depth);
+
+    bool m_tooDeep = false;
+};
+
+Value Converter::convertArray(plist_t node, int depth)
 {
     plist_array_iter iterator = nullptr;
     plist_array_new_iter(node, &iterator);
@@ -33,7 +50,7 @@ Value convertArray(plist_t node, int depth)
     }
 }
 
-Value convertDictionary(plist_t node, int depth)
+Value Converter::convertDictionary(plist_t node, int depth)
 {
     plist_dict_iter iterator = nullptr;
     plist_dict_new_iter(node, &iterator);
@@ -60,10 +77,12 @@ Number numberOf(plist_t node, void (*get)(plist_t, Number*))
     return number;
 }
 
-Value convert(plist_t node, int depth)
+Value Converter::convert(plist_t node, int depth)
 {
-    if (depth > kDeepestNesting)
+    if (depth > kDeepestNesting) {
+        m_tooDeep = true;
         return {};
+    }
     switch (plist_get_node_type(node)) {
     case PLIST_STRING:
         return plist_get_string_ptr(node, nullptr);
@@ -92,7 +111,7 @@ Value loadPropertyList(std::string_view name)
     plist_t root = nullptr;
     plist_from_memory(bytes->data(), static_cast<uint32_t>(bytes->size()), &root);
     const std::unique_ptr<void, decltype(&plist_free)> owner(root, plist_free);
-    Value value = convert(root, 0);
+    Value value = Converter().convertRoot(root);
     if (!value)
         logWarning("damaged property list %s", std::string(name).c_str());
     return value;
