@@ -126,6 +126,8 @@ OverlayLayout::OverlayLayout(const Metrics& m)
     BOWLING_BANNER_SPRITE = {m.centre().x, m.pick<float>(135, 200, 200, 251.25f)};
 
     ACADMEY_PRACO_MIDDLE = onLeftPanel(m, 75, 270);
+    // The button's menu is scaled about the window's centre, so that a lower place in the 854x480 profile would put
+    // the button below the window.
     AM_SCORECARD_CONTINUE_IMAGE =
         m.pick<Point>(m.design(397, 17), {695.5f, -44.5f}, {722.5f, -44.5f}, {866.375f, 13.125f});
     ACADMEY_SCALE = 4 * m.ASSETS_SCALE_FACTOR;
