@@ -48,6 +48,15 @@ void blockBrokenPipeSignal()
 
 } // namespace
 
+#if defined(__SANITIZE_THREAD__)
+/// The server library is built without the thread checker, which therefore misses some of its own synchronisation
+/// between the threads that answer two requests at once. Nothing of the game runs in those threads.
+extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppressions()
+{
+    return "race:libcpp-httplib.so\n";
+}
+#endif
+
 struct ContentServer::State {
     httplib::Server server;
     int port = 0;
