@@ -3,6 +3,7 @@
 #include "core/Team.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
+#include "engine/render/Image.h"
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/Resolution.h"
@@ -96,6 +97,23 @@ protected:
                 {200, body, Flow::cutOff},
                 {200, std::string(1 << 16, ' '), Flow::endless},
                 {.status = 302, .location = "file://" + resourceFolder() + "/../content/server" + path}};
+    }
+
+    /// Links to pictures that must not be saved, with the server's answers at them.
+    std::vector<std::string> hostilePictureLinks()
+    {
+        const std::string picture = server.sample("/pictures/cup@2x.png");
+        const std::vector<char> huge = encodePng(Image(Image::kLargestSide + 1, 1)).value();
+        const std::string elsewhere = "file://" + resourceFolder() + "/icon.png";
+        server.answer("/SkillMode.json", {200, picture});
+        server.answer("/corrupt.png", {200, picture.substr(0, picture.size() / 2)});
+        server.answer("/gone.png", {404, picture});
+        server.answer("/huge.png", {200, {huge.begin(), huge.end()}});
+        server.answer("/moved.png", {.status = 302, .location = elsewhere});
+        std::vector<std::string> links = {elsewhere};
+        for (const char* path : {"/..", "/SkillMode.json", "/corrupt.png", "/gone.png", "/huge.png", "/moved.png"})
+            links.push_back(server.url(path));
+        return links;
     }
 
     static std::string opener(const char* side)
@@ -253,15 +271,10 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
     launch();
     ASSERT_TRUE(files::write(home / "SkillMode.json", "as it was"));
     const auto before = savedFiles();
-    const std::string picture = server.sample("/pictures/cup@2x.png");
-    server.answer("/SkillMode.json", {200, picture});
-    server.answer("/corrupt.png", {200, picture.substr(0, picture.size() / 2)});
-    server.answer("/gone.png", {404, picture});
 
     std::vector<ContentServer::Answer> answers = failedTransfers(kPromos);
     answers.push_back({200, repeated("<promos>", 500'000)});
-    for (const std::string& link : {server.url("/.."), server.url("/SkillMode.json"), server.url("/corrupt.png"),
-                                    server.url("/gone.png"), "file://" + resourceFolder() + "/icon.png"})
+    for (const std::string& link : hostilePictureLinks())
         answers.push_back({200, replaced(server.sample(kPromos), server.url("/pictures/cup@2x.png"), link)});
 
     for (const ContentServer::Answer& bad : answers) {
@@ -276,6 +289,52 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
         EXPECT_TRUE(savedFiles() == before);
     }
     openModes();
+}
+
+TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
+{
+    launch();
+    ASSERT_TRUE(files::write(home / "SkillMode.json", "as it was"));
+    const std::string vellomark = server.url("/pictures/vellomark.png");
+
+    for (const std::string& link : hostilePictureLinks()) {
+        SCOPED_TRACE(link);
+        files::remove(home / "vellomark.png");
+        auto before = savedFiles();
+        server.answer(kGames, {200, replaced(server.sample(kGames), vellomark, link)});
+        PromoManager::sharedManager().startDownloadingMoreGamesData();
+        waitForDownloads();
+        // The play menu hears of the failed icon, as of any failed download.
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(dialog()->title, "Connection Error");
+        answer(Answer::ok);
+        auto after = savedFiles();
+        EXPECT_THAT(after[PromoManager::kListFile], HasSubstr(link));
+        before.erase(PromoManager::kListFile);
+        after.erase(PromoManager::kListFile);
+        EXPECT_TRUE(after == before);
+    }
+    openModes();
+    chooseTile("DV_PANEL_MoreGames.png");
+    waitForScene("MoreGamesScreen");
+    EXPECT_TRUE(shows("neutral_icon.png"));
+}
+
+TEST_F(Downloads, ANewIconChainStartsAgainFromTheFirstAndEndsTheOldOne)
+{
+    launch();
+    for (const char* icon : {"vellomark.png", "pocket.png"})
+        files::remove(home / icon);
+    server.answer("/pictures/vellomark.png", {.flow = Flow::stalled});
+    PromoManager& games = PromoManager::sharedManager();
+    games.saveImages();
+    waitInRealTimeUntil([&] { return server.request("/pictures/vellomark.png").count == 2; });
+    games.saveImages();
+    waitInRealTimeUntil([&] { return server.request("/pictures/vellomark.png").count == 3; });
+    server.release();
+    waitForDownloads();
+    EXPECT_TRUE(files::exists(home / "vellomark.png") && files::exists(home / "pocket.png"));
+    EXPECT_EQ(server.request("/pictures/pocket.png").count, 2);
 }
 
 TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
