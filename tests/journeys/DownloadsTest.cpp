@@ -156,6 +156,8 @@ TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothing)
             answers.push_back({200, "[]"});
             answers.push_back({200, server.sample(path == kTeams ? kIplTeams : kTeams)});
             answers.push_back({200, replaced(server.sample(path), "\"players\"", "\"nobody\"")});
+            for (const char* date : {"", "June 2026", "9999-99-99", "2026-6-1"})
+                answers.push_back({200, replaced(server.sample(path), "2026-06-01", date)});
         }
         for (const ContentServer::Answer& bad : answers) {
             SCOPED_TRACE(path + ' ' + std::to_string(bad.status) + ' ' + bad.body.substr(0, 20));

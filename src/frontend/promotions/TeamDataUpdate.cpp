@@ -6,15 +6,33 @@
 #include "core/Notifications.h"
 #include "core/TeamFile.h"
 #include "core/WebAddresses.h"
+#include "engine/base/Numbers.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Files.h"
 #include "frontend/promotions/PromoManager.h"
+
+#include <algorithm>
 
 namespace doraven {
 namespace {
 
 constexpr char kTeamsOnServer[] = "db/doraven/teamData.json";
 constexpr char kIplTeamsOnServer[] = "db/doraven/teamIPLData.json";
+
+/// The saved and the shipped team files are ranked by their dates as texts, which works only for "%Y-%m-%d" in full:
+/// any other text could put the download before every later release of the game, and would be shown as its date.
+bool isFullDate(std::string_view text)
+{
+    const auto digits = [&](size_t from, size_t count) {
+        return std::ranges::all_of(text.substr(from, count),
+                                   [](char letter) { return letter >= '0' && letter <= '9'; });
+    };
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4) || !digits(5, 2) || !digits(8, 2))
+        return false;
+    const int month = leadingInt(text.substr(5, 2));
+    const int day = leadingInt(text.substr(8, 2));
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
+}
 
 /// Nothing, unless the answer is a dated team file that can take the place of the shipped one.
 Value parseRemoteJsonForGameData(const HttpResponse& response, std::string_view file)
@@ -23,7 +41,7 @@ Value parseRemoteJsonForGameData(const HttpResponse& response, std::string_view 
         return {};
     const Value document = parseJson(response.body).root;
     const TeamFile downloaded = TeamFile::fromDocument(document, file);
-    const bool usable = !downloaded.lastUpdated.empty() && downloaded.canStandInFor(TeamFile::loadShipped(file));
+    const bool usable = isFullDate(downloaded.lastUpdated) && downloaded.canStandInFor(TeamFile::loadShipped(file));
     return usable ? document : Value();
 }
 
