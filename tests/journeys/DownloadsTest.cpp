@@ -190,6 +190,17 @@ TEST_F(Downloads, AnUpdateThatStallsOrCannotBeSavedFails)
     EXPECT_TRUE(savedFiles() == before);
 }
 
+TEST_F(Downloads, AServerWhoseCertificateNobodyVouchesForIsRefused)
+{
+    const ContentServer selfSigned(ContentServer::Certificate::selfSigned);
+    options.contentUrl = selfSigned.url();
+    launch();
+    const auto before = savedFiles();
+    EXPECT_EQ(update().title, "Connection Error");
+    EXPECT_TRUE(savedFiles() == before);
+    EXPECT_EQ(selfSigned.request(kTeams).count, 0);
+}
+
 TEST_F(Downloads, CancelAtAnyStepSavesNothingAndOnlyCancelWorksMeanwhile)
 {
     launch();

@@ -8,6 +8,7 @@
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
+#include <stdexcept>
 #include <thread>
 
 namespace doraven::test {
@@ -16,6 +17,24 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kAddressInTheSample = "http://127.0.0.1:8000";
 constexpr const char* kAnyType = "application/octet-stream";
+
+/// For 127.0.0.1, signed by itself and by nobody else, and valid for a hundred years. Its key guards nothing.
+constexpr const char* kOwnCertificate = "-----BEGIN CERTIFICATE-----\n"
+                                        "MIIBkDCCATagAwIBAgIUHjBMeZz4l0mEi2rrodLki+NqEWkwCgYIKoZIzj0EAwIw\n"
+                                        "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTA4NDQyMloYDzIxMjYxMjA1\n"
+                                        "MDg0NDIyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
+                                        "PQMBBwNCAATQr5FeCgwm0PJw+21xsoD00uBGAaDQz2C4d3jfvvb/UJb3L09EZZp2\n"
+                                        "lUp+kaby4jQ3cdTI+TN9STZf1KaH71S4o2QwYjAdBgNVHQ4EFgQUtcVWPrYtkMaA\n"
+                                        "ud1TZfqZNii1AhEwHwYDVR0jBBgwFoAUtcVWPrYtkMaAud1TZfqZNii1AhEwDwYD\n"
+                                        "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
+                                        "IQCfjYYUim/zxBDC/i3F2bqzNj99ntTK2Ydo/0pq4GM8MAIgGk7ZbmhGv+40wJ9t\n"
+                                        "V6Qw26SibvDvTxdKyWnYm4qsEz8=\n"
+                                        "-----END CERTIFICATE-----\n";
+constexpr const char* kOwnCertificatesKey = "-----BEGIN PRIVATE KEY-----\n"
+                                            "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgFtvg/nj6JwVEVzqu\n"
+                                            "cdwq6PyQZeg1dY6fT9+o1DczC7OhRANCAATQr5FeCgwm0PJw+21xsoD00uBGAaDQ\n"
+                                            "z2C4d3jfvvb/UJb3L09EZZp2lUp+kaby4jQ3cdTI+TN9STZf1KaH71S4\n"
+                                            "-----END PRIVATE KEY-----\n";
 
 void send(const ContentServer::Answer& answer, httplib::Response& response)
 {
@@ -46,6 +65,18 @@ void blockBrokenPipeSignal()
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
+/// With a certificate of its own, the server speaks TLS only.
+std::unique_ptr<httplib::Server> makeServer(ContentServer::Certificate certificate)
+{
+    if (certificate == ContentServer::Certificate::none)
+        return std::make_unique<httplib::Server>();
+    const TemporaryFolder folder;
+    if (!files::write(folder / "certificate.pem", kOwnCertificate) ||
+        !files::write(folder / "key.pem", kOwnCertificatesKey))
+        throw std::runtime_error("cannot write the server's certificate");
+    return std::make_unique<httplib::SSLServer>((folder / "certificate.pem").c_str(), (folder / "key.pem").c_str());
+}
+
 } // namespace
 
 #if defined(__SANITIZE_THREAD__)
@@ -58,7 +89,13 @@ extern "C" [[gnu::visibility("default")]] const char* __tsan_default_suppression
 #endif
 
 struct ContentServer::State {
-    httplib::Server server;
+    explicit State(Certificate certificate)
+        : server(makeServer(certificate)), scheme(certificate == Certificate::none ? "http" : "https")
+    {
+    }
+
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     int port = 0;
     std::jthread listener;
 
@@ -68,7 +105,7 @@ struct ContentServer::State {
     std::map<std::string, Request> requests;
 };
 
-ContentServer::ContentServer() : m_state(std::make_unique<State>())
+ContentServer::ContentServer(Certificate certificate) : m_state(std::make_unique<State>(certificate))
 {
     const auto handle = [this](const httplib::Request& request, httplib::Response& response) {
         const std::string& path = request.path;
@@ -81,27 +118,27 @@ ContentServer::ContentServer() : m_state(std::make_unique<State>())
         const std::string file = sample(path);
         send(answers.contains(path) ? answers[path] : Answer{file.empty() ? 404 : 200, file}, response);
     };
-    m_state->server.Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
-    m_state->port = m_state->server.bind_to_any_port(kLoopback);
+    m_state->server->Get(".*", handle).Post(".*", handle).Put(".*", handle).Delete(".*", handle);
+    m_state->port = m_state->server->bind_to_any_port(kLoopback);
     m_state->listener = std::jthread([this] {
         blockBrokenPipeSignal();
-        m_state->server.listen_after_bind();
+        m_state->server->listen_after_bind();
     });
     // A server that is stopped before it runs would run for ever.
-    while (m_state->port > 0 && !m_state->server.is_running())
+    while (m_state->port > 0 && !m_state->server->is_running())
         std::this_thread::yield();
 }
 
 ContentServer::~ContentServer()
 {
     release();
-    m_state->server.stop();
+    m_state->server->stop();
     m_state->listener.join();
 }
 
 std::string ContentServer::url(const std::string& path) const
 {
-    return "http://" + std::string(kLoopback) + ':' + std::to_string(m_state->port) + path;
+    return m_state->scheme + "://" + kLoopback + ':' + std::to_string(m_state->port) + path;
 }
 
 std::string ContentServer::sample(const std::string& path) const

@@ -35,7 +35,14 @@ public:
         std::string body;
     };
 
-    ContentServer();
+    enum class Certificate {
+        /// Plain HTTP.
+        none,
+        /// HTTPS, with a certificate that no authority has signed.
+        selfSigned,
+    };
+
+    explicit ContentServer(Certificate certificate = Certificate::none);
     ~ContentServer();
 
     std::string url(const std::string& path = {}) const;
