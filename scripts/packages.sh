@@ -18,7 +18,7 @@ packages=(
 )
 if [[ ${1-} == --tests ]]; then
     packages+=(clang-format default-jdk-headless libbenchmark-dev libcpp-httplib-dev libgmock-dev libgtest-dev
-        xdotool xvfb)
+        libssl-dev xdotool xvfb)
 fi
 
 if ! command -v dpkg-query >/dev/null; then

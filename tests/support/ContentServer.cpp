@@ -4,11 +4,13 @@
 #include "support/Folders.h"
 
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <condition_variable>
 #include <csignal>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 
 namespace doraven::test {
@@ -17,24 +19,6 @@ namespace {
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr std::string_view kAddressInTheSample = "http://127.0.0.1:8000";
 constexpr const char* kAnyType = "application/octet-stream";
-
-/// For 127.0.0.1, signed by itself and by nobody else, and valid for a hundred years. Its key guards nothing.
-constexpr const char* kOwnCertificate = "-----BEGIN CERTIFICATE-----\n"
-                                        "MIIBkDCCATagAwIBAgIUHjBMeZz4l0mEi2rrodLki+NqEWkwCgYIKoZIzj0EAwIw\n"
-                                        "FDESMBAGA1UEAwwJMTI3LjAuMC4xMCAXDTI2MTIyOTA4NDQyMloYDzIxMjYxMjA1\n"
-                                        "MDg0NDIyWjAUMRIwEAYDVQQDDAkxMjcuMC4wLjEwWTATBgcqhkjOPQIBBggqhkjO\n"
-                                        "PQMBBwNCAATQr5FeCgwm0PJw+21xsoD00uBGAaDQz2C4d3jfvvb/UJb3L09EZZp2\n"
-                                        "lUp+kaby4jQ3cdTI+TN9STZf1KaH71S4o2QwYjAdBgNVHQ4EFgQUtcVWPrYtkMaA\n"
-                                        "ud1TZfqZNii1AhEwHwYDVR0jBBgwFoAUtcVWPrYtkMaAud1TZfqZNii1AhEwDwYD\n"
-                                        "VR0TAQH/BAUwAwEB/zAPBgNVHREECDAGhwR/AAABMAoGCCqGSM49BAMCA0gAMEUC\n"
-                                        "IQCfjYYUim/zxBDC/i3F2bqzNj99ntTK2Ydo/0pq4GM8MAIgGk7ZbmhGv+40wJ9t\n"
-                                        "V6Qw26SibvDvTxdKyWnYm4qsEz8=\n"
-                                        "-----END CERTIFICATE-----\n";
-constexpr const char* kOwnCertificatesKey = "-----BEGIN PRIVATE KEY-----\n"
-                                            "MIGHAgEAMBMGByqGSM49AgEGCCqGSM49AwEHBG0wawIBAQQgFtvg/nj6JwVEVzqu\n"
-                                            "cdwq6PyQZeg1dY6fT9+o1DczC7OhRANCAATQr5FeCgwm0PJw+21xsoD00uBGAaDQ\n"
-                                            "z2C4d3jfvvb/UJb3L09EZZp2lUp+kaby4jQ3cdTI+TN9STZf1KaH71S4\n"
-                                            "-----END PRIVATE KEY-----\n";
 
 void send(const ContentServer::Answer& answer, httplib::Response& response)
 {
@@ -65,16 +49,45 @@ void blockBrokenPipeSignal()
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
 
-/// With a certificate of its own, the server speaks TLS only.
+/// A certificate for 127.0.0.1 that signs itself, made afresh for each server, so that its key is kept nowhere.
+class OwnCertificate {
+public:
+    OwnCertificate()
+    {
+        X509* certificate = m_certificate.get();
+        X509_set_version(certificate, 2);
+        ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+        X509_gmtime_adj(X509_getm_notBefore(certificate), 0);
+        X509_gmtime_adj(X509_getm_notAfter(certificate), 24L * 60 * 60);
+        X509_set_pubkey(certificate, m_key.get());
+        X509_NAME* name = X509_get_subject_name(certificate);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(kLoopback), -1, -1,
+                                   0);
+        X509_set_issuer_name(certificate, name);
+        X509V3_CTX context;
+        X509V3_set_ctx_nodb(&context);
+        X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+        X509_EXTENSION* address = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+        X509_add_ext(certificate, address, -1);
+        X509_EXTENSION_free(address);
+        X509_sign(certificate, m_key.get(), EVP_sha256());
+    }
+
+    X509* certificate() const { return m_certificate.get(); }
+    EVP_PKEY* key() const { return m_key.get(); }
+
+private:
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> m_key{EVP_EC_gen("P-256"), EVP_PKEY_free};
+    std::unique_ptr<X509, decltype(&X509_free)> m_certificate{X509_new(), X509_free};
+};
+
+/// With a certificate of its own, the server speaks TLS only. The server holds the certificate and its key itself.
 std::unique_ptr<httplib::Server> makeServer(ContentServer::Certificate certificate)
 {
     if (certificate == ContentServer::Certificate::none)
         return std::make_unique<httplib::Server>();
-    const TemporaryFolder folder;
-    if (!files::write(folder / "certificate.pem", kOwnCertificate) ||
-        !files::write(folder / "key.pem", kOwnCertificatesKey))
-        throw std::runtime_error("cannot write the server's certificate");
-    return std::make_unique<httplib::SSLServer>((folder / "certificate.pem").c_str(), (folder / "key.pem").c_str());
+    const OwnCertificate own;
+    return std::make_unique<httplib::SSLServer>(own.certificate(), own.key());
 }
 
 } // namespace
