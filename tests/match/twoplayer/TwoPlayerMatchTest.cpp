@@ -162,6 +162,32 @@ TEST_F(TwoPlayerMatchTest, TheReplayJudgesTheTimingThatWasSentAndNotItsOwnClock)
     }
 }
 
+TEST_F(TwoPlayerMatchTest, ASlowerBallIsTimedByItsOwnPaceOnBothDevices)
+{
+    for (const char* team : {"India", "Australia"})
+        game().teams.at(team)->bowlers[0]->bowlerType = kBowlerFast;
+    const auto expectMediumPace = [] {
+        EXPECT_EQ(game().timingStartFrame, 9);
+        EXPECT_EQ(game().timingBatFrame, 30);
+        EXPECT_EQ(game().timingBehindFrame, 37);
+    };
+
+    // The sixth delivery that a fast bowler offers is the first of his slower balls.
+    beginBowling();
+    tap(resolution().at(0.83f, 0.44f));
+    EXPECT_THAT(sent(), ElementsAre(Message{kBowlCode, "2122"}));
+    receive(kBatCode, bestShotAt("11"));
+    waitForCount();
+    expectMediumPace();
+    EXPECT_EQ(match().runs, 6);
+    nativePeerDisconnected();
+    expectAbandoned();
+
+    beginBatting();
+    EXPECT_EQ(bat(kSix, "2122"), 6);
+    expectMediumPace();
+}
+
 TEST_F(TwoPlayerMatchTest, ATapAsTheBallReachesTheBatIsSentAsInTimeOnlyIfItCounted)
 {
     // Played on the right it is LBW, and left alone it is harmless.
