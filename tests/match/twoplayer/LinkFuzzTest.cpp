@@ -81,9 +81,12 @@ private:
 
 TEST_P(LinkFuzzTest, NoTextAtAnyMomentBreaksTheLobbyOrTheMatch)
 {
+    constexpr int kSteps = 4000;
+    constexpr int kStepsToCover = 100;
     int stepsInLobby = 0;
     int stepsInChase = 0;
-    for (int step = 0; step < 4000; ++step) {
+    // Quits and lost links are as likely as a whole first innings, so a walk may need longer to reach the chase.
+    for (int step = 0; step < kSteps || (stepsInChase <= kStepsToCover && step < 5 * kSteps); ++step) {
         const bool inLobby = look::scene() == "MultiplayerScreen";
         if (dialog() || (!inLobby && !look::match()))
             relink();
@@ -97,8 +100,8 @@ TEST_P(LinkFuzzTest, NoTextAtAnyMomentBreaksTheLobbyOrTheMatch)
         if (!dialog() && oneIn(2))
             actAsPlayer();
     }
-    EXPECT_GT(stepsInLobby, 100);
-    EXPECT_GT(stepsInChase, 100);
+    EXPECT_GT(stepsInLobby, kStepsToCover);
+    EXPECT_GT(stepsInChase, kStepsToCover);
     EXPECT_THAT(takeProblems(), testing::Each(testing::StartsWith("ignored a message")));
 }
 
