@@ -28,7 +28,7 @@ const Damage kDamages[] = {
     {"sounds", "sounds/edge.json", "\"room\"", "\"rooom\"", "/rooom: is not a key that is read here"},
     {"pictures", "pictures/shared/ball.svg", "<stop stop-color", "< stop stop-color", ":4: cannot read <"},
     {"studio", "grounds/venues/day.json", "\"seed\"", "\"sed\"", "/ends/0/1/sed: is not a key that is read here"},
-    {"pictures", "pictures/buttons.json", "\"caption\": \"CONTINUE\"", "\"captoin\": \"CONTINUE\"",
+    {"pictures", "pictures/buttons.json", R"("caption": "CONTINUE")", R"("captoin": "CONTINUE")",
      "\"captoin\" is used neither by shared/button nor by the entry"},
 };
 
