@@ -22,6 +22,9 @@ struct Report {
     std::set<std::string> layers;
     /// The analytics events, which tell how far he came in each mode.
     std::set<std::string> events;
+
+    /// The classes of the screens that a player can reach and that were not shown.
+    std::set<std::string> screensNotReached() const;
 };
 
 } // namespace doraven::test

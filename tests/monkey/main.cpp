@@ -1,7 +1,5 @@
 #include "engine/base/Parsing.h"
-#include "frontend/navigation/Screens.h"
 #include "host/common/CommandLine.h"
-#include "host/common/Look.h"
 #include "monkey/Monkey.h"
 #include "support/Folders.h"
 
@@ -66,17 +64,11 @@ void printReport(const Report& report)
     std::printf("played %ld minutes: %ld steps, %d starts, %d balls\n", report.frames / HeadlessActivity::framesIn(60),
                 report.steps, report.starts, report.balls);
     std::string ids = "screen ids:";
-    std::set<std::string> missed;
-    for (int number = kScreenSplash; number <= kScreenSkillTestSplash; ++number) {
-        const auto id = static_cast<MenuScreenId>(number);
-        if (report.screens.contains(id))
-            ids += ' ' + std::to_string(number);
-        if (const auto screen = createScreen(id); screen && !report.layers.contains(look::className(*screen)))
-            missed.insert(look::className(*screen));
-    }
+    for (const MenuScreenId id : report.screens)
+        ids += ' ' + std::to_string(id);
     printLine(ids);
     printList("screens and overlays shown:", report.layers);
-    printList("screens not reached:", missed);
+    printList("screens not reached:", report.screensNotReached());
     printList("events:", report.events);
 }
 
