@@ -129,10 +129,11 @@ void Monkey::tapWhatIsShown()
     const std::vector<ShownNode> nodes = look::nodes();
     if (nodes.empty())
         return;
-    // Few texts answer to a finger, but a picture may do so without being a button.
+    // Few texts answer to a finger, but a picture, or a part of it, may do so without being a button.
     constexpr int kLure = 10;
     const auto lureOf = [](const ShownNode& node) { return node.kind == ShownNode::image ? kLure : 1; };
-    tap(m_dice.pick(nodes, lureOf).rect.centre());
+    const Rect rect = m_dice.pick(nodes, lureOf).rect;
+    tap(rect.origin() + rect.size().at(m_dice.between(0, 1), m_dice.between(0, 1)));
 }
 
 void Monkey::tapAnywhere()
