@@ -12,6 +12,7 @@ namespace doraven::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::IsSupersetOf;
 using testing::Optional;
 
 HeadlessOptions optionsFor(const TemporaryFolder& home, uint32_t seed, Size screen = kProfileScreens[3])
@@ -34,14 +35,17 @@ class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(MonkeyInEachProfile, FindsNothing)
 {
-    constexpr int kMinutes = 6;
+    constexpr int kMinutes = 10;
     const TemporaryFolder home;
     const Size screen = kProfileScreens[GetParam()];
     Monkey monkey(optionsFor(home, GetParam(), screen));
     const Report& report = monkey.play(kMinutes);
     EXPECT_FALSE(report.fault) << report.fault.value_or("") << "\nReplay it with: doraven-monkey --trace --seed "
                                << GetParam() << " --size " << screen.width << 'x' << screen.height;
-    EXPECT_GT(report.layers.size(), 4u);
+    // In that time he gets round much of the game, and comes back once to play the final of the World Cup.
+    EXPECT_THAT(report.layers, IsSupersetOf({"PlayMenuLayer", "ModeSelectionMenu", "GamePlay", "PauseMenu",
+                                             "DVWorldCupSemiFinalScreen", "DVWorldCupOverScreen"}));
+    EXPECT_GE(report.layers.size(), 20u);
 }
 
 INSTANTIATE_TEST_SUITE_P(, MonkeyInEachProfile, testing::Range(0u, 4u));

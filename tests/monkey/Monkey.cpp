@@ -92,21 +92,27 @@ float Monkey::restlessness() const
 
 void Monkey::followMood()
 {
-    const bool timeIsUp = m_report.frames >= m_endOfMood;
+    // A goal keeps him to the end of the match that he is in.
+    const bool isOnErrand = m_mood == keen && !m_errand.empty() && look::match();
+    const bool timeIsUp = m_report.frames >= m_endOfMood && !isOnErrand;
     if (m_mood == homeward && look::scene() != "PlayMenuLayer") {
         if (timeIsUp)
             m_phone.fail("there is no way back to the play menu");
+    } else if (m_mood == homeward && m_dice.chance(0.8f)) {
+        take("come back later", [this] { comeBackLater(); });
     } else if (m_mood == homeward) {
         changeMood(m_dice.chance(0.5f) ? keen : curious);
     } else if (timeIsUp) {
         constexpr std::array kMoods{curious, curious, curious, wild, wild, wild, homeward};
-        changeMood(m_dice.pick(kMoods));
+        // He often goes home once he has done what he came back for.
+        changeMood(!m_errand.empty() && m_dice.chance(0.5f) ? homeward : m_dice.pick(kMoods));
     }
 }
 
 void Monkey::changeMood(Mood mood)
 {
     m_mood = mood;
+    m_errand.clear();
     m_skill = mood == keen ? std::min(m_dice.between(kLeastSkill, 1 + kLeastSkill), 1.0f) : m_dice.between(0, 1);
     const float seconds = mood == homeward
                               ? kLongestWayHomeSeconds

@@ -49,6 +49,8 @@ private:
     float restlessness() const;
     void followMood();
     void changeMood(Mood mood);
+    /// Closes the game, and starts it again on the home of a player who has played on far, keen to go on there.
+    void comeBackLater();
     void take(const std::string& step, const std::function<void()>& act);
     void makeGesture();
     void rest();
@@ -87,6 +89,10 @@ private:
     float m_skill = 0;
     /// How often he has pressed each button of each screen, in each mood.
     std::array<std::map<std::string, int>, kMoodCount> m_presses;
+    /// What is in the names of the buttons that lead to where a keen monkey means to go, if he has a goal.
+    std::vector<std::string> m_errand;
+    /// How often he has come back so far.
+    int m_returns = 0;
 };
 
 } // namespace doraven::test

@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
 #include "layout/Resolution.h"
+#include "monkey/Homes.h"
 
 #include <algorithm>
 #include <utility>
@@ -23,6 +24,34 @@ constexpr float kPageTurnSeconds = 0.3f;
 constexpr float kFreshSeconds = 10;
 /// For so long a keen monkey looks for a way on before he will take a detour.
 constexpr float kPatientSeconds = 30;
+/// For so long he keeps to the goal with which he comes back, and then to the end of the match that he is in.
+constexpr float kErrandSeconds = 240;
+
+/// A player who comes back after long play is deep in every tournament, and due to be asked for a rating, or to
+/// follow or like the game, after his next match. He means to go on with one of the tournaments, or to play a short
+/// slog: in turn each of these goals, which together lead to every board and prompt, with the tile that leads there,
+/// the stage of his next match and the prompt that he was shown last.
+struct Return {
+    const char* tile;
+    GameMode mode;
+    doraven::Stage stage = kGroupStage;
+    PromptRecord lastPrompt = kLikePrompt;
+};
+constexpr const char* kShortSlog = "PLAY 5 OVERS";
+constexpr std::array<Return, 10> kReturns{{
+    {Resolution::IPhone_Wc_Tile, kModeWorldCup, kFinal},
+    {Resolution::IPhone_Ass_Title, kModeDuvIrezUzud},
+    {Resolution::IPhone_Ipl_Tile, kModeIPL, kSemiFinals},
+    {Resolution::IPhone_Dod_Tile, kModeDOD, kPlayOffs},
+    {Resolution::IPhone_Ass_Title, kModeDuvIrezUzud, kGroupStage, kRatingPrompt},
+    {Resolution::IPhone_Wc_Tile, kModeWorldCup, kSemiFinals},
+    {Resolution::IPhone_Ipl_Tile, kModeIPL, kPlayOffs},
+    {Resolution::IPhone_Dod_Tile, kModeDOD, kSemiFinals},
+    {Resolution::IPhone_Ipl_Tile, kModeIPL, kFinal},
+    {Resolution::IPhone_Dod_Tile, kModeDOD, kFinal},
+}};
+/// Enough for a goal that a fair player reaches one time in four to be reached all but always.
+constexpr int kMostTournamentTries = 20;
 
 /// What is in the names of the buttons that lead backwards or sideways.
 constexpr std::array kDetours{"BACK_",   "QUIT",   "FORFEIT", "RETIRE",       "LEAVE",     "LATER",
@@ -86,6 +115,9 @@ int Monkey::appealOf(const Button& button)
     const int novelty = 1 + kNovelty / tries / tries;
     if (m_mood == curious)
         return novelty;
+    const auto leadsOn = [&](const std::string& part) { return button.name.find(part) != std::string::npos; };
+    if (std::ranges::any_of(m_errand, leadsOn))
+        return kNovelty * kNearness * kNearness;
     if (isDetour(button) && m_phone.secondsWithoutProgress() < kPatientSeconds)
         return 0;
     return button.isInView() && look::screen() != kScreenModeSelection ? kNovelty * kNearness : novelty;
@@ -138,6 +170,9 @@ void Monkey::tapWhatIsShown()
 
 void Monkey::tapAnywhere()
 {
+    // There he would start the mode in the middle, which is not the one that he came back for.
+    if (!m_errand.empty() && look::screen() == kScreenModeSelection)
+        return;
     // Keenness keeps clear of the buttons along the edges.
     tap(m_mood == keen ? windowSize().at(0.5f, 0.55f) : anywhere());
 }
@@ -177,9 +212,11 @@ void Monkey::useSeveralFingers()
     }
 }
 
-/// This takes wildness to the places that only keenness reaches.
+/// This takes wildness to the places that only keenness reaches, though not while he has a goal.
 void Monkey::haveFit()
 {
+    if (!m_errand.empty())
+        return;
     constexpr int kLongestFit = 6;
     const Mood usual = std::exchange(m_mood, wild);
     for (int left = m_dice.below(kLongestFit); left >= 0; --left)
@@ -228,6 +265,24 @@ void Monkey::close()
 {
     if (m_phone.secondsWithoutProgress() < kFreshSeconds)
         m_phone.closeAndRestart();
+}
+
+/// At the play menu, which holds none of the progress that this changes.
+void Monkey::comeBackLater()
+{
+    const Return& goal = kReturns[static_cast<size_t>(m_returns++) % kReturns.size()];
+    for (const GameMode tournament : {kModeWorldCup, kModeIPL, kModeDOD}) {
+        const auto stage = tournament == goal.mode ? goal.stage : static_cast<doraven::Stage>(1 + m_dice.below(kFinal));
+        int triesLeft = tournament == goal.mode ? kMostTournamentTries : 1;
+        while (!playTournamentTo(tournament, stage, m_dice) && --triesLeft > 0) {
+            // He started again with another team.
+        }
+    }
+    bringPromptNear(goal.lastPrompt);
+    m_phone.closeAndRestart();
+    changeMood(keen);
+    m_endOfMood = m_report.frames + HeadlessActivity::framesIn(kErrandSeconds);
+    m_errand = {Resolution::IPhone_Play_Button, goal.tile, kShortSlog};
 }
 
 void Monkey::tap(Point point)
