@@ -38,7 +38,7 @@ struct Return {
     PromptRecord lastPrompt = kLikePrompt;
 };
 constexpr const char* kShortSlog = "PLAY 5 OVERS";
-constexpr std::array<Return, 10> kReturns{{
+constexpr std::array<Return, 11> kReturns{{
     {Resolution::IPhone_Wc_Tile, kModeWorldCup, kFinal},
     {Resolution::IPhone_Ass_Title, kModeDuvIrezUzud},
     {Resolution::IPhone_Ipl_Tile, kModeIPL, kSemiFinals},
@@ -46,6 +46,7 @@ constexpr std::array<Return, 10> kReturns{{
     {Resolution::IPhone_Ass_Title, kModeDuvIrezUzud, kGroupStage, kRatingPrompt},
     {Resolution::IPhone_Wc_Tile, kModeWorldCup, kSemiFinals},
     {Resolution::IPhone_Ipl_Tile, kModeIPL, kPlayOffs},
+    {Resolution::IPhone_Ass_Title, kModeDuvIrezUzud},
     {Resolution::IPhone_Dod_Tile, kModeDOD, kSemiFinals},
     {Resolution::IPhone_Ipl_Tile, kModeIPL, kFinal},
     {Resolution::IPhone_Dod_Tile, kModeDOD, kFinal},
