@@ -1,7 +1,9 @@
 #include "BenchedGame.h"
 
 #include "core/GameState.h"
+#include "core/PurchaseManager.h"
 #include "engine/scene/Director.h"
+#include "host/common/Look.h"
 #include "host/headless/OffscreenContext.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
@@ -12,6 +14,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +37,22 @@ std::string makeHomeFolder()
 bool isOnSplash()
 {
     return menuStates().currentScreen == kScreenSplash || Director::sharedDirector().isChangingScene();
+}
+
+/// Those that the player tells by their class; the power-over splash and the upsell card he tells by the game's flags.
+constexpr std::array<std::string_view, 7> kOverlays{
+    "MatchIntro",     "BowlingBanner", "DVBatPurchaseLayer", "DVPowerOverToggleLayer",
+    "ScoreCardLayer", "EndScreen",     "PauseMenu"};
+
+void tapOn(HeadlessActivity& activity, std::string_view name)
+{
+    const std::vector<ShownNode> shown = look::nodes();
+    const auto node = std::ranges::find(shown, name, &ShownNode::name);
+    if (node == shown.end())
+        giveUp("the player finds no " + std::string(name));
+    const Touch finger{.location = node->rect.centre()};
+    activity.touch(TouchPhase::began, finger);
+    activity.touch(TouchPhase::ended, finger);
 }
 
 void closeOverlays(GamePlay& match, const GameState& game)
@@ -99,18 +119,76 @@ void BenchedGame::startSlog()
 
 bool BenchedGame::playFrame()
 {
+    return playFrame(0);
+}
+
+bool BenchedGame::playFrame(int framesAnOverlayStands)
+{
     const GameState& game = GameState::sharedGameState();
-    if (game.currentGamePlay) {
+    if (game.currentGamePlay && framesAnOverlayStands == 0) {
         closeOverlays(*game.currentGamePlay, game);
         batIfDue();
+    } else if (game.currentGamePlay) {
+        const std::string overlay = overlayOnTop();
+        if (overlay != std::exchange(m_visits.overlay, overlay))
+            m_visits.frames = 0;
+        if (overlay.empty() && !m_visits.paused && TManager::sharedTManager().oversDone == 1 && game.canPauseMatch()) {
+            m_visits.paused = true;
+            m_activity->pressKey(Key::back);
+        } else if (overlay.empty()) {
+            batIfDue();
+        } else if (++m_visits.frames > framesAnOverlayStands) {
+            m_visits.frames = 0;
+            actOnOverlay(overlay);
+        }
     }
     step();
     if (game.currentGamePlay)
         return true;
+    m_visits = {};
     // What the activity has noted down would pass for the game's own growth.
     if (const Record record = m_activity->takeRecord(); !record.problems.empty())
         giveUp(record.problems.front());
     return false;
+}
+
+std::string BenchedGame::overlayOnTop()
+{
+    const GameState& game = GameState::sharedGameState();
+    if (game.powerOverSplashShown)
+        return "PowerOverSplash";
+    if (game.upsellLayerShown)
+        return "UpsellLayer";
+    const std::vector<NodePtr>& layers = game.currentGamePlay->children();
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        const std::string name = look::className(**layer);
+        if ((*layer)->isVisible() && std::ranges::find(kOverlays, name) != kOverlays.end())
+            return name;
+    }
+    return {};
+}
+
+void BenchedGame::actOnOverlay(const std::string& overlay)
+{
+    GameState& game = GameState::sharedGameState();
+    GamePlay& match = *game.currentGamePlay;
+    if (overlay == "BowlingBanner" && !m_visits.choseBat) {
+        m_visits.choseBat = true;
+        tapOn(*m_activity, "CHANGE");
+    } else if (overlay == "BowlingBanner" && !m_visits.sawPowerOvers) {
+        m_visits.sawPowerOvers = true;
+        tapOn(*m_activity, PurchaseManager::sharedHelper().getPowerOversCount() > 0 ? "USE ONE" : "GET SOME");
+    } else if (overlay == "DVPowerOverToggleLayer" && PurchaseManager::sharedHelper().getPowerOversCount() > 0) {
+        tapOn(*m_activity, "YES");
+    } else if (overlay == "DVBatPurchaseLayer" || overlay == "DVPowerOverToggleLayer") {
+        tapOn(*m_activity, Resolution::IPhone_Back_Button);
+    } else if (overlay == "PowerOverSplash") {
+        tapOn(*m_activity, "PowerOver_first_run.png");
+    } else if (overlay == "PauseMenu") {
+        m_activity->pressKey(Key::back);
+    } else {
+        closeOverlays(match, game);
+    }
 }
 
 void BenchedGame::batIfDue()

@@ -3,6 +3,7 @@
 #include "host/headless/HeadlessActivity.h"
 
 #include <memory>
+#include <string>
 
 namespace doraven {
 class OffscreenContext;
@@ -41,13 +42,30 @@ public:
     /// Runs one frame of a match as a player would, who closes every overlay at once and times his strokes in every
     /// way. Answers false once the match has been left.
     bool playFrame();
+    /// The same, but each overlay stands for that many frames before the player acts on it, and he visits all of
+    /// them: in each match he pauses once, and opens the bat choice and the power-over dialog from the first banner.
+    bool playFrame(int framesAnOverlayStands);
+
+    /// The class of the overlay in front of the match's field; empty while the field is in view.
+    static std::string overlayOnTop();
 
 private:
     void batIfDue();
+    void actOnOverlay(const std::string& overlay);
 
     HeadlessOptions m_options;
     std::unique_ptr<OffscreenContext> m_context;
     std::unique_ptr<HeadlessActivity> m_activity;
+
+    /// What the player has seen of the match so far, when he lets overlays stand.
+    struct Visits {
+        std::string overlay;
+        int frames = 0;
+        bool paused = false;
+        bool choseBat = false;
+        bool sawPowerOvers = false;
+    };
+    Visits m_visits;
 };
 
 } // namespace doraven::bench

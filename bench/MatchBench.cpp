@@ -3,6 +3,7 @@
 #include "Meters.h"
 #include "core/Countries.h"
 #include "core/GameState.h"
+#include "core/PurchaseManager.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "frontend/navigation/Screens.h"
@@ -12,6 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <map>
+#include <ranges>
+#include <string>
 #include <tuple>
 
 namespace doraven::bench {
@@ -66,6 +70,31 @@ void matchFrame(benchmark::State& state)
     state.counters["mostDrawCalls"] = drawCalls;
 }
 BENCHMARK(matchFrame)->Iterations(kFramesOfAnOver)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Aim: at most 40 draw calls in every frame of a match, with each of its overlays in front for a while. The most in
+/// a frame are counted by the class of the overlay in front, `field` where there is none, and `mostDrawCalls` is the
+/// largest of them.
+void framesWithOverlays(benchmark::State& state)
+{
+    constexpr int kFramesAnOverlayStands = 45;
+    BenchedGame game;
+    // The power-over dialog then arms one, and the splash that ends a power over comes up too.
+    PurchaseManager::sharedHelper().addPowerOvers(1);
+    std::map<std::string, int> drawCalls;
+    for (auto _ : state) {
+        game.startSlog();
+        while (game.playFrame(kFramesAnOverlayStands)) {
+            game.draw();
+            const std::string overlay = BenchedGame::overlayOnTop();
+            int& most = drawCalls[overlay.empty() ? "field" : overlay];
+            most = std::max(most, Renderer::sharedRenderer().drawCalls());
+        }
+    }
+    for (const auto& [overlay, most] : drawCalls)
+        state.counters[overlay] = most;
+    state.counters["mostDrawCalls"] = std::ranges::max(drawCalls | std::views::values);
+}
+BENCHMARK(framesWithOverlays)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 /// This changes whenever the batsman, a fielder or the umpire has something new to do.
 auto eventsOf(const Delivery& ball)
