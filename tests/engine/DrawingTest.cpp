@@ -3,6 +3,7 @@
 #include "engine/actions/Animation.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/MotionStreak.h"
 #include "engine/text/Label.h"
@@ -92,6 +93,43 @@ TEST_F(Drawing, AClipHoldsForItsNodeAndNoLonger)
     EXPECT_EQ(colourAt(9, 20), kBlack);
     EXPECT_EQ(colourAt(59, 50), kBlack);
     EXPECT_EQ(colourAt(150, 55), kRed);
+}
+
+TEST_F(Drawing, ManyTexturesShareDrawCallsAndKeepTheirOrder)
+{
+    const auto square = [](Colour colour) {
+        return create<Sprite>(wholeFrame(std::make_shared<Texture>(10, 10, [colour] {
+            Image image(10, 10);
+            for (size_t index = 0; index < image.pixels.size(); index += Image::kBytesPerPixel)
+                std::ranges::copy(std::array{colour.red, colour.green, colour.blue, kOpaque}, &image.pixels[index]);
+            return image;
+        })));
+    };
+    // Two rows of squares, each a little over the one before it: red, blue, green and greys.
+    std::vector<Colour> colours{kRed, {0, 0, 255}, kGreen};
+    while (colours.size() < 40) {
+        const auto grey = static_cast<uint8_t>(5 * colours.size());
+        colours.push_back({grey, grey, grey});
+    }
+    std::vector<SpritePtr> squares;
+    for (size_t index = 0; index < colours.size(); ++index) {
+        const Point at{8.0f * static_cast<float>(index % 20), 20.0f * static_cast<float>(index / 20)};
+        squares.push_back(stage().addChild(square(colours[index]), {.at = at, .anchor = anchor::kBottomLeft}));
+    }
+    // The first texture again, in front of the third square and of the fourth.
+    const auto again =
+        stage().addChild(create<Sprite>(squares[0]->frame()), {.at = Point{20, 0}, .anchor = anchor::kBottomLeft});
+    stage().addChild(square(kWhite), {.at = Point{4, 0}, .anchor = anchor::kBottomLeft, .z = -1});
+
+    EXPECT_EQ(colourAt(5, 5), kRed);
+    EXPECT_EQ(colourAt(9, 5), (Colour{0, 0, 255}));
+    EXPECT_EQ(colourAt(22, 5), kRed);
+    EXPECT_EQ(colourAt(153, 25), colours[39]);
+    // Eight textures to a call.
+    EXPECT_EQ(Renderer::sharedRenderer().drawCalls(), 6);
+    again->setOpacity(51);
+    EXPECT_EQ(colourAt(22, 5), (Colour{51, 204, 0}));
+    EXPECT_EQ(colourAt(29, 5), (Colour{63, 12, 12}));
 }
 
 TEST_F(Drawing, PicturesLabelsAndRenderTexturesComeBackAfterALostContext)

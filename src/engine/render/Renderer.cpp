@@ -8,6 +8,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -15,6 +16,12 @@ namespace doraven {
 namespace {
 
 constexpr size_t kMostQuadsInACall = 4096;
+/// As many as every device has for a fragment shader.
+constexpr size_t kTextureUnits = 8;
+/// A call on several units samples each of them at every pixel, which pays only where the calls would be many: in a
+/// list of more batches than these, and for quads that cover little of the target.
+constexpr size_t kBatchesWithoutSharing = 32;
+constexpr float kMostCoverOfASharedCall = 1.0f / 16;
 constexpr std::array<GLushort, 6> kTrianglesOfAQuad = {0, 1, 2, 2, 1, 3};
 
 std::vector<GLushort> quadIndices()
@@ -61,6 +68,18 @@ void upload(const ImageBand& band)
                     band.rows.pixels.data());
 }
 
+/// In points, with overlaps counted as often as they lie over each other.
+float coverOf(std::span<const Quad> quads)
+{
+    float cover = 0;
+    for (const Quad& quad : quads) {
+        const Point across = quad[1].position - quad[0].position;
+        const Point up = quad[2].position - quad[0].position;
+        cover += std::abs(across.x * up.y - across.y * up.x);
+    }
+    return cover;
+}
+
 void setPixelBox(void (*set)(GLint, GLint, GLsizei, GLsizei), const Rect& box)
 {
     const auto whole = [](float value) { return static_cast<GLint>(std::lround(value)); };
@@ -84,6 +103,8 @@ void clearTo(float alpha)
 /// All that lives in one graphics context.
 struct Renderer::Context {
     std::map<const Shader*, Program> programs;
+    /// By the number of units.
+    std::map<size_t, Program> unitPrograms;
     std::vector<GLushort> indices = quadIndices();
     Texture white = whiteTexture();
     /// Textures may go at any time, but are deleted only while the context is known to be current.
@@ -208,38 +229,94 @@ void Renderer::paint(Texture& texture, const DrawList& list)
             batch.texture->m_storage.reset();
 }
 
+std::span<const DrawList::Batch> Renderer::shareACall(std::span<const DrawList::Batch> batches,
+                                                      std::span<const Quad> quads, float mostCover)
+{
+    // Batches that differ only in their texture are drawn in their order by one call, with a texture on each unit.
+    // This is what keeps a screen of many labels, each with a texture of its own, to a few calls.
+    const DrawList::Batch& first = batches.front();
+    m_unitTextures.clear();
+    size_t count = 0;
+    float cover = 0;
+    for (const DrawList::Batch& batch : batches) {
+        if (count > 0 && (batch.shader || first.shader || batch.blend != first.blend || batch.clip != first.clip ||
+                          batch.opaque != first.opaque))
+            break;
+        cover += coverOf(quads.first(batch.quadCount));
+        quads = quads.subspan(batch.quadCount);
+        if (count > 0 && cover >= mostCover)
+            break;
+        Texture& texture = batch.texture ? *batch.texture : m_context->white;
+        if (std::ranges::find(m_unitTextures, &texture) == m_unitTextures.end()) {
+            if (m_unitTextures.size() == kTextureUnits)
+                break;
+            m_unitTextures.push_back(&texture);
+        }
+        ++count;
+    }
+    return batches.first(count);
+}
+
 void Renderer::draw(const DrawList& list, const Target& target)
 {
     setPixelBox(glViewport, target.viewport);
     const Program* programInUse = nullptr;
     std::span<const Quad> quads = list.quads();
+    std::span<const DrawList::Batch> batches = list.batches();
+    const bool shares = batches.size() > kBatchesWithoutSharing;
 
-    for (const DrawList::Batch& batch : list.batches()) {
-        const Program& program = m_context->programs.try_emplace(batch.shader, batch.shader).first->second;
+    while (!batches.empty()) {
+        const std::span<const DrawList::Batch> call = shareACall(
+            batches, quads, shares ? kMostCoverOfASharedCall * target.points.width * target.points.height : 0);
+        batches = batches.subspan(call.size());
+        const DrawList::Batch& batch = call.front();
+        const bool onUnits = m_unitTextures.size() > 1;
+        const Program& program =
+            onUnits ? m_context->unitPrograms.try_emplace(m_unitTextures.size(), m_unitTextures.size()).first->second
+                    : m_context->programs.try_emplace(batch.shader, batch.shader).first->second;
         if (&program != std::exchange(programInUse, &program))
             program.use(target.projection());
-        glBindTexture(GL_TEXTURE_2D, (batch.texture ? *batch.texture : m_context->white).m_storage->name);
+        for (size_t unit = m_unitTextures.size(); unit-- > 0;) {
+            glActiveTexture(static_cast<GLenum>(GL_TEXTURE0 + unit));
+            glBindTexture(GL_TEXTURE_2D, m_unitTextures[unit]->m_storage->name);
+        }
         setEnabled(GL_BLEND, !batch.opaque);
         glBlendFunc(GL_ONE, batch.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         setEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip)
             setPixelBox(glScissor, target.toPixels(*batch.clip));
 
-        drawQuads(quads.first(batch.quadCount));
-        quads = quads.subspan(batch.quadCount);
+        size_t quadCount = 0;
+        m_units.clear();
+        for (const DrawList::Batch& part : call) {
+            quadCount += part.quadCount;
+            if (!onUnits)
+                continue;
+            const Texture* texture = part.texture ? part.texture.get() : &m_context->white;
+            const auto unit = static_cast<float>(std::ranges::find(m_unitTextures, texture) - m_unitTextures.begin());
+            m_units.insert(m_units.end(), part.quadCount * std::tuple_size_v<Quad>, unit);
+        }
+        drawQuads(quads.first(quadCount), onUnits ? m_units.data() : nullptr);
+        quads = quads.subspan(quadCount);
     }
 }
 
-void Renderer::drawQuads(std::span<const Quad> quads)
+void Renderer::drawQuads(std::span<const Quad> quads, const float* units)
 {
     while (!quads.empty()) {
         const size_t count = std::min(quads.size(), kMostQuadsInACall);
         Program::setVertices(quads.front().data());
+        if (units)
+            Program::setUnits(units);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * kTrianglesOfAQuad.size()), GL_UNSIGNED_SHORT,
                        m_context->indices.data());
         ++m_drawCalls;
         quads = quads.subspan(count);
+        if (units)
+            units += count * std::tuple_size_v<Quad>;
     }
+    if (units)
+        Program::setUnits(nullptr);
 }
 
 } // namespace doraven

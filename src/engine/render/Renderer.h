@@ -5,6 +5,8 @@
 #include "engine/render/View.h"
 
 #include <memory>
+#include <span>
+#include <vector>
 
 namespace doraven {
 
@@ -36,10 +38,18 @@ private:
     void prepare(Texture& texture);
     void paint(Texture& texture, const DrawList& list);
     void draw(const DrawList& list, const Target& target);
-    void drawQuads(std::span<const Quad> quads);
+    /// The batches at the front of these that one call can draw, whose quads come first of `quads`. Their textures
+    /// are left in `m_unitTextures`.
+    std::span<const DrawList::Batch> shareACall(std::span<const DrawList::Batch> batches, std::span<const Quad> quads,
+                                                float mostCover);
+    /// With a unit for each vertex, if the textures are on several.
+    void drawQuads(std::span<const Quad> quads, const float* units);
 
     std::shared_ptr<Context> m_context;
     int m_drawCalls = 0;
+    /// Kept from call to call, for their memory.
+    std::vector<Texture*> m_unitTextures;
+    std::vector<float> m_units;
 };
 
 } // namespace doraven
