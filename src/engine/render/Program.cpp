@@ -12,22 +12,9 @@ namespace {
 
 enum Attribute : GLuint { kPosition, kColour, kTexCoord, kUnit };
 
+/// Every program shares it. Each vertex also names the texture unit of its quad, which only a program of several
+/// units reads; for the others the attribute stays off and reads 0.
 constexpr const char* kVertexSource = R"(
-attribute vec2 a_position;
-attribute vec4 a_colour;
-attribute vec2 a_texCoord;
-uniform vec4 u_projection;
-varying vec4 v_colour;
-varying vec2 v_texCoord;
-
-void main()
-{
-    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
-    v_colour = a_colour;
-    v_texCoord = a_texCoord;
-})";
-
-constexpr const char* kUnitVertexSource = R"(
 attribute vec2 a_position;
 attribute vec4 a_colour;
 attribute vec2 a_texCoord;
@@ -101,10 +88,10 @@ void attach(GLuint program, GLenum kind, const std::string& source)
     glDeleteShader(shader);
 }
 
-GLuint link(const std::string& vertexSource, const std::string& fragmentSource)
+GLuint link(const std::string& fragmentSource)
 {
     const GLuint program = glCreateProgram();
-    attach(program, GL_VERTEX_SHADER, vertexSource);
+    attach(program, GL_VERTEX_SHADER, kVertexSource);
     attach(program, GL_FRAGMENT_SHADER, fragmentSource);
     glBindAttribLocation(program, kPosition, "a_position");
     glBindAttribLocation(program, kColour, "a_colour");
@@ -121,19 +108,19 @@ GLuint link(const std::string& vertexSource, const std::string& fragmentSource)
 } // namespace
 
 Program::Program(const Shader* shader)
-    : Program(kVertexSource, shader ? std::string(shader->fragmentSource) : withPrecision(kFragmentSource))
+    : Program(shader ? std::string(shader->fragmentSource) : withPrecision(kFragmentSource))
 {
 }
 
-Program::Program(int textureUnits) : Program(kUnitVertexSource, withPrecision(unitFragmentSource(textureUnits)))
+Program::Program(int textureUnits) : Program(withPrecision(unitFragmentSource(textureUnits)))
 {
     glUseProgram(m_name);
     for (int unit = 0; unit < textureUnits; ++unit)
         glUniform1i(glGetUniformLocation(m_name, ("u_textures[" + std::to_string(unit) + "]").c_str()), unit);
 }
 
-Program::Program(const std::string& vertexSource, const std::string& fragmentSource)
-    : m_name(link(vertexSource, fragmentSource)), m_projection(glGetUniformLocation(m_name, "u_projection"))
+Program::Program(const std::string& fragmentSource)
+    : m_name(link(fragmentSource)), m_projection(glGetUniformLocation(m_name, "u_projection"))
 {
 }
 

@@ -27,7 +27,7 @@ public:
     static void setUnits(const float* units);
 
 private:
-    Program(const std::string& vertexSource, const std::string& fragmentSource);
+    explicit Program(const std::string& fragmentSource);
 
     unsigned m_name;
     int m_projection;
