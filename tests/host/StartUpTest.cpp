@@ -11,6 +11,7 @@ namespace doraven::test {
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 /// Both programs, with no display to fall back on.
@@ -21,7 +22,7 @@ protected:
     std::string run(const std::vector<std::string>& command, int status) const
     {
         Process process(command, {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER", "XDG_RUNTIME_DIR=" + folder.path(),
-                                  "XDG_DATA_HOME=" + folder.path()});
+                                  "XDG_DATA_HOME=" + folder.path(), "TMPDIR=" + folder.path()});
         EXPECT_EQ(process.finish(), status) << process.output();
         return process.output();
     }
@@ -77,6 +78,10 @@ TEST_P(StartUpTest, ResourcesAreMissedOrFoundWhereTheyAreInstalled)
         expectRefusal({copy}, 1, "no display");
     else
         EXPECT_EQ(run({copy}, 0), "");
+
+    // A home that doraven-drive made for itself goes with the run, whether it was refused or not.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_THAT(entry.path().filename().string(), Not(StartsWith("doraven-")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, StartUpTest, testing::Values("doraven", "doraven-drive"),

@@ -33,6 +33,15 @@ std::string makeTemporaryFolder()
     return mkdtemp(path.data()) ? path : "";
 }
 
+/// Ends the run as a kill ends the app, with nothing saved. A home folder of the run's own making goes with it.
+[[noreturn]] void exitAtOnce(int status, const std::string& temporaryHome)
+{
+    std::error_code ignored;
+    if (!temporaryHome.empty())
+        std::filesystem::remove_all(temporaryHome, ignored);
+    std::_Exit(status);
+}
+
 int drive(std::span<char* const> arguments)
 {
     HeadlessOptions options;
@@ -45,24 +54,17 @@ int drive(std::span<char* const> arguments)
     if (const std::optional<int> status = commandLine.parse(arguments))
         return *status;
 
-    const bool temporaryHome = options.home.empty();
-    if (temporaryHome)
-        options.home = makeTemporaryFolder();
-    const auto exitAtOnce = [&](int status) {
-        std::error_code ignored;
-        if (temporaryHome)
-            std::filesystem::remove_all(options.home, ignored);
-        std::_Exit(status);
-    };
+    std::string temporaryHome;
+    if (options.home.empty())
+        options.home = temporaryHome = makeTemporaryFolder();
     if (const std::optional<std::string> failure = prepareFolders(options))
-        exitAtOnce(commandLine.fail(*failure));
+        exitAtOnce(commandLine.fail(*failure), temporaryHome);
 
     HeadlessActivity activity(options);
     activity.launch();
     for (std::string line; std::getline(std::cin, line);)
         std::cout << runCommand(activity, line) << std::endl;
-    exitAtOnce(EXIT_SUCCESS);
-    return EXIT_SUCCESS;
+    exitAtOnce(EXIT_SUCCESS, temporaryHome);
 }
 
 } // namespace
