@@ -10,7 +10,6 @@
 namespace doraven {
 namespace {
 
-constexpr int kSmallestSide = 160;
 constexpr int kLargestSide = 8192;
 constexpr std::string_view kStores[] = {"PlayStore", "AmazonStore", "SamsungStore"};
 
@@ -19,8 +18,8 @@ std::optional<Size> parseSize(std::string_view text)
     const size_t cross = text.find('x');
     if (cross == std::string_view::npos)
         return std::nullopt;
-    const auto width = parseNumber(text.substr(0, cross), kSmallestSide, kLargestSide);
-    const auto height = parseNumber(text.substr(cross + 1), kSmallestSide, kLargestSide);
+    const auto width = parseNumber(text.substr(0, cross), Device::kSmallestSide, kLargestSide);
+    const auto height = parseNumber(text.substr(cross + 1), Device::kSmallestSide, kLargestSide);
     if (!width || !height)
         return std::nullopt;
     return Size{static_cast<float>(*width), static_cast<float>(*height)};
@@ -40,7 +39,7 @@ CommandLine::CommandLine(std::string program, std::string summary)
 
 void CommandLine::addSizeOption(Device& device)
 {
-    const std::string sides = std::to_string(kSmallestSide) + " to " + std::to_string(kLargestSide);
+    const std::string sides = std::to_string(Device::kSmallestSide) + " to " + std::to_string(kLargestSide);
     add({"--size", "WxH", "the screen in pixels, " + sides + " a side (1024x600)", [&device](std::string_view text) {
              const std::optional<Size> size = parseSize(text);
              device.screen = size.value_or(device.screen);

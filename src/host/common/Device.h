@@ -9,6 +9,9 @@ namespace doraven {
 
 /// What a phone would know of itself, for the activities that run on something else.
 struct Device {
+    /// In pixels, on either side of a screen or a window.
+    static constexpr int kSmallestSide = 160;
+
     /// In pixels.
     Size screen{1024, 600};
     std::string store = "PlayStore";

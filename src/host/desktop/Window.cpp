@@ -2,6 +2,7 @@
 
 #include "engine/platform/Files.h"
 #include "engine/render/Renderer.h"
+#include "host/common/Device.h"
 #include "host/common/LocalActivity.h"
 
 #include <SDL.h>
@@ -13,7 +14,6 @@ namespace doraven {
 namespace {
 
 constexpr const char* kTitle = "Doraven";
-constexpr int kSmallestSide = 160;
 
 /// With no display, SDL falls back on a driver whose windows nobody can see.
 bool hasDisplay()
@@ -87,7 +87,7 @@ std::optional<std::string> Window::open(Size size, const std::string& iconPath)
         return std::string("cannot open a window with OpenGL ES 2: ") + SDL_GetError();
 
     keepDriverLoaded();
-    SDL_SetWindowMinimumSize(m_window, kSmallestSide, kSmallestSide);
+    SDL_SetWindowMinimumSize(m_window, Device::kSmallestSide, Device::kSmallestSide);
     // An input method would take the keys for its own.
     SDL_StopTextInput();
     setIcon(iconPath);
