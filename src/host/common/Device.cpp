@@ -47,8 +47,7 @@ std::optional<std::string> prepareHome(std::string& home)
     return std::nullopt;
 }
 
-} // namespace
-
+/// The resources that lie beside the running program, or where they are installed along with it.
 std::optional<std::string> findResources()
 {
     for (const char* place : {"resources", DORAVEN_INSTALLED_RESOURCES}) {
@@ -58,6 +57,8 @@ std::optional<std::string> findResources()
     }
     return std::nullopt;
 }
+
+} // namespace
 
 std::optional<std::string> prepareFolders(Device& device)
 {

@@ -22,9 +22,6 @@ struct Device {
     std::string contentUrl;
 };
 
-/// The resources that lie beside the running program, or where they are installed along with it.
-std::optional<std::string> findResources();
-
 /// Finds the resources, makes the home folder and tries whether it can be written. Answers what is wrong, if anything.
 std::optional<std::string> prepareFolders(Device& device);
 
