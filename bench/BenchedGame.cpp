@@ -44,15 +44,21 @@ constexpr std::array<std::string_view, 7> kOverlays{
     "MatchIntro",     "BowlingBanner", "DVBatPurchaseLayer", "DVPowerOverToggleLayer",
     "ScoreCardLayer", "EndScreen",     "PauseMenu"};
 
+/// The finger lifts within the same frame.
+void touchAt(HeadlessActivity& activity, Point point)
+{
+    const Touch finger{.location = point};
+    activity.touch(TouchPhase::began, finger);
+    activity.touch(TouchPhase::ended, finger);
+}
+
 void tapOn(HeadlessActivity& activity, std::string_view name)
 {
     const std::vector<ShownNode> shown = look::nodes();
     const auto node = std::ranges::find(shown, name, &ShownNode::name);
     if (node == shown.end())
         giveUp("the player finds no " + std::string(name));
-    const Touch finger{.location = node->rect.centre()};
-    activity.touch(TouchPhase::began, finger);
-    activity.touch(TouchPhase::ended, finger);
+    touchAt(activity, node->rect.centre());
 }
 
 void closeOverlays(GamePlay& match, const GameState& game)
@@ -119,16 +125,18 @@ void BenchedGame::startSlog()
 
 bool BenchedGame::playFrame()
 {
-    return playFrame(0);
+    const GameState& game = GameState::sharedGameState();
+    if (game.currentGamePlay) {
+        closeOverlays(*game.currentGamePlay, game);
+        batIfDue();
+    }
+    return stepInMatch();
 }
 
 bool BenchedGame::playFrame(int framesAnOverlayStands)
 {
     const GameState& game = GameState::sharedGameState();
-    if (game.currentGamePlay && framesAnOverlayStands == 0) {
-        closeOverlays(*game.currentGamePlay, game);
-        batIfDue();
-    } else if (game.currentGamePlay) {
+    if (game.currentGamePlay) {
         const std::string overlay = overlayOnTop();
         if (overlay != std::exchange(m_visits.overlay, overlay))
             m_visits.frames = 0;
@@ -142,8 +150,13 @@ bool BenchedGame::playFrame(int framesAnOverlayStands)
             actOnOverlay(overlay);
         }
     }
+    return stepInMatch();
+}
+
+bool BenchedGame::stepInMatch()
+{
     step();
-    if (game.currentGamePlay)
+    if (GameState::sharedGameState().currentGamePlay)
         return true;
     m_visits = {};
     // What the activity has noted down would pass for the game's own growth.
@@ -200,9 +213,7 @@ void BenchedGame::batIfDue()
         return;
     const bool right = sideForHand(delivery.path->bestShot, game.batHand) == ShotSide::right;
     const Resolution& r = resolution();
-    const Touch finger{.location = right ? r.MATCH_CONTROLLER_TAP_RIGHT : r.MATCH_CONTROLLER_TAP_LEFT};
-    m_activity->touch(TouchPhase::began, finger);
-    m_activity->touch(TouchPhase::ended, finger);
+    touchAt(*m_activity, right ? r.MATCH_CONTROLLER_TAP_RIGHT : r.MATCH_CONTROLLER_TAP_LEFT);
 }
 
 } // namespace doraven::bench

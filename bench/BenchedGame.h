@@ -50,6 +50,9 @@ public:
     static std::string overlayOnTop();
 
 private:
+    /// Runs the frame in which the player has acted. Answers false once the match has been left, and forgets what the
+    /// player saw of it.
+    bool stepInMatch();
     void batIfDue();
     void actOnOverlay(const std::string& overlay);
 
