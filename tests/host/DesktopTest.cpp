@@ -17,6 +17,7 @@ using testing::HasSubstr;
 using testing::Not;
 
 constexpr Point kPlayButton = VirtualDesktop::kScreen.at(0.5f, 0.42f);
+/// The quit dialog's, as the desktop draws it on this screen.
 constexpr Point kCancelButton{181, 129};
 
 [[nodiscard]] bool becomesTrue(const std::function<bool()>& condition)

@@ -52,6 +52,7 @@ private:
     /// While the left button is held.
     std::optional<MouseDrag> m_mouseDrag;
     DrawList m_frame;
+    /// Whether a scene was changing before the last update, so that each scene that comes on stage is logged once.
     bool m_changingScene = false;
     bool m_closed = false;
 };

@@ -41,6 +41,7 @@ Json::Value error(const std::string& reason)
     return object({{"error", reason}});
 }
 
+/// Texts, numbers and truth values, which are already JSON values.
 Json::Value toJson(const Json::Value& value)
 {
     return value;

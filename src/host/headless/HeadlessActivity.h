@@ -75,7 +75,7 @@ private:
 
     void noteSound(std::string_view path);
 
-    /// Other threads log and read the clock.
+    /// Other threads log their warnings into the record, and read the clock.
     std::mutex m_recordMutex;
     std::atomic<int64_t> m_frames = 0;
 
