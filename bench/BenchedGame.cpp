@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 namespace doraven::bench {
 namespace {
@@ -174,7 +175,7 @@ std::string BenchedGame::overlayOnTop()
         return "UpsellLayer";
     const std::vector<NodePtr>& layers = game.currentGamePlay->children();
     for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
-        const std::string name = look::className(**layer);
+        std::string name = look::className(**layer);
         if ((*layer)->isVisible() && std::ranges::find(kOverlays, name) != kOverlays.end())
             return name;
     }

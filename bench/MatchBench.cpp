@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <map>
-#include <ranges>
 #include <string>
 #include <tuple>
 
@@ -90,9 +89,12 @@ void framesWithOverlays(benchmark::State& state)
             most = std::max(most, Renderer::sharedRenderer().drawCalls());
         }
     }
-    for (const auto& [overlay, most] : drawCalls)
+    int mostDrawCalls = 0;
+    for (const auto& [overlay, most] : drawCalls) {
         state.counters[overlay] = most;
-    state.counters["mostDrawCalls"] = std::ranges::max(drawCalls | std::views::values);
+        mostDrawCalls = std::max(mostDrawCalls, most);
+    }
+    state.counters["mostDrawCalls"] = mostDrawCalls;
 }
 BENCHMARK(framesWithOverlays)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
