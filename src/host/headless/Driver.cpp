@@ -151,6 +151,7 @@ Reply answer(HeadlessActivity& activity, std::string_view button)
     return activity.answer(button == "ok" ? Answer::ok : Answer::cancel) ? ok() : error("no dialog is open");
 }
 
+// The script stands in for the other device, and so calls the link's callbacks itself, past the activity.
 Reply connect(HeadlessActivity& /*activity*/, std::string_view role)
 {
     if (role != "server" && role != "client")

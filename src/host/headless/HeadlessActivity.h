@@ -64,6 +64,7 @@ public:
     AudioDevice& audioDevice() override { return *this; }
 
 private:
+    // There is no sound: what is started is noted down, and the rest has nothing to act on.
     void preloadEffect(const std::string& /*path*/) override {}
     void playEffect(const std::string& path) override { noteSound(path); }
     void stopEffect(const std::string& /*path*/) override {}
