@@ -40,7 +40,6 @@ protected:
 
     /// Shows the pages with their dots, open at the remembered one, and enables the tiles.
     void addTileList(Neighbours neighbours = Neighbours::peeking, int z = kZTileList);
-    ScrollLayer& tileList() const { return *m_list; }
 
     /// Stores the page that is showing, or the given one.
     void rememberPage();
