@@ -32,12 +32,12 @@ constexpr float kLongestDotRow = 230;
 constexpr float kDotHeight = 30;
 constexpr int kZIndicator = 3000;
 
-bool isHeld()
+} // namespace
+
+bool ScrollLayer::isHeld()
 {
     return ScrollLayerMenuItem::isButtonPressed() || menuStates().scrollLock;
 }
-
-} // namespace
 
 ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators,
                          int touchPriority)

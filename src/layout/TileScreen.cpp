@@ -80,7 +80,7 @@ void TileScreen::autoScrollCompletes()
 
 void TileScreen::backButtonPressed()
 {
-    if (isBusy())
+    if (ScrollLayer::isHeld())
         return;
     playClick();
     rememberPage();
@@ -89,7 +89,7 @@ void TileScreen::backButtonPressed()
 
 void TileScreen::howToPlayPressed()
 {
-    if (isBusy())
+    if (ScrollLayer::isHeld())
         return;
     playClick();
     rememberPage();
@@ -105,11 +105,6 @@ void TileScreen::goToHowToPlay()
 {
     menuStates().returnScreen = m_self;
     goToScreen(kScreenHowToPlay);
-}
-
-bool TileScreen::isBusy()
-{
-    return menuStates().scrollLock || ScrollLayerMenuItem::isButtonPressed();
 }
 
 } // namespace doraven

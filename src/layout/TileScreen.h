@@ -55,7 +55,6 @@ protected:
     virtual void goBack();
     virtual void goToHowToPlay();
 
-    static bool isBusy();
     void keyBackClicked() override { backButtonPressed(); }
 
 private:

@@ -115,7 +115,7 @@ void ModeSelectionMenu::addHelperButtons()
     addBackButton(*this, [this] { backButtonPressed(); });
     // Unlike that of the other tile screens, this one does not click.
     addHowToPlayButton(*this, [this] {
-        if (isBusy())
+        if (ScrollLayer::isHeld())
             return;
         rememberPage();
         goToHowToPlay();
