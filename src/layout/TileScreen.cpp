@@ -80,20 +80,22 @@ void TileScreen::autoScrollCompletes()
 
 void TileScreen::backButtonPressed()
 {
-    if (ScrollLayer::isHeld())
-        return;
-    playClick();
-    rememberPage();
-    goBack();
+    leaveThrough(&TileScreen::goBack, Click::play);
 }
 
 void TileScreen::howToPlayPressed()
 {
+    leaveThrough(&TileScreen::goToHowToPlay, Click::play);
+}
+
+void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click)
+{
     if (ScrollLayer::isHeld())
         return;
-    playClick();
+    if (click == Click::play)
+        playClick();
     rememberPage();
-    goToHowToPlay();
+    (this->*go)();
 }
 
 void TileScreen::goBack()

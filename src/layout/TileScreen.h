@@ -55,6 +55,11 @@ protected:
     virtual void goBack();
     virtual void goToHowToPlay();
 
+    /// Whether a button that leaves the screen clicks.
+    enum class Click { play, silent };
+    /// What a button that leaves the screen does: unless the list is held, it remembers the page and goes.
+    void leaveThrough(void (TileScreen::*go)(), Click click);
+
     void keyBackClicked() override { backButtonPressed(); }
 
 private:

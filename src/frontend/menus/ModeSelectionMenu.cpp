@@ -114,12 +114,7 @@ void ModeSelectionMenu::addHelperButtons()
 {
     addBackButton(*this, [this] { backButtonPressed(); });
     // Unlike that of the other tile screens, this one does not click.
-    addHowToPlayButton(*this, [this] {
-        if (ScrollLayer::isHeld())
-            return;
-        rememberPage();
-        goToHowToPlay();
-    });
+    addHowToPlayButton(*this, [this] { leaveThrough(&ModeSelectionMenu::goToHowToPlay, Click::silent); });
 }
 
 void ModeSelectionMenu::addPromoTiles()
