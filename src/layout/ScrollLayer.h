@@ -19,8 +19,7 @@ public:
     static constexpr int kMostMovesOfAFlick = 29;
 
     /// The pages stand the layout's width less `margin` apart. A start page outside the row becomes the nearest one.
-    ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators = true,
-                int touchPriority = 0);
+    ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage);
 
     /// Hands the page dots, which must not scroll, to the node that the list has been added to.
     void addPageIndicatorsToParent();
