@@ -14,7 +14,7 @@ namespace doraven {
 ///
 /// Its `onEnter` builds a frame, calls `addTile` for each choice and then `addTileList`. A moment after a tile is
 /// tapped, `setNextLayer` gets the tile's tag; the click and the page to remember are then up to the screen. Back and
-/// how to play do nothing while a tap is pending or `MenuStates::scrollLock` is set.
+/// how to play do nothing while the list is held (`ScrollLayer::isHeld`).
 class TileScreen : public MenuLayer {
 protected:
     static constexpr int kZTileList = 50;
