@@ -4,6 +4,7 @@
 #include "layout/MenuScreenId.h"
 #include "layout/ScrollLayer.h"
 #include "layout/ScrollLayerMenuItem.h"
+#include "layout/TeamTile.h"
 
 #include <string_view>
 #include <vector>
@@ -33,7 +34,7 @@ protected:
     /// The same with a callback of its own in place of `setNextLayer`.
     TilePtr addTile(std::string_view image, std::string_view pressedImage, MenuItem::Callback callback);
     /// A tile with a side's name and a batsman in the kit that `GameState::batColourData` holds under `kitName`.
-    TilePtr addTeamTile(int tag, std::string_view name, std::string_view kitName);
+    TilePtr addTeamTile(int tag, std::string_view name, std::string_view kitName, float nameHeight = kTeamNameHeight);
 
     /// The pages added so far stand before page 1 of those that the screen remembers.
     void markLeadingPages();

@@ -69,9 +69,7 @@ void ASSlogBattingTeamMenu::addLayerAssets()
 
 void ASSlogBattingTeamMenu::addSideTile(int team)
 {
-    const TilePtr tile = addTile(team, Resolution::PlayTile, Resolution::PlayTilePress);
-    addTeamName(*tile, kCountries[team], kRatedTeamNameHeight);
-    addBatsmanFigure(*tile, kCountries[team]);
+    const TilePtr tile = addTeamTile(team, kCountries[team], kCountries[team], kRatedTeamNameHeight);
 
     GameState& state = GameState::sharedGameState();
     int& stars = (state.*m_length.ratings)[team];
