@@ -98,6 +98,7 @@ void ModeSelectionMenu::addLayerAssets()
     markLeadingPages();
     addMenuButtons();
 
+    // The coach on the play menu leads to the academy past this screen, and the page left here no longer applies.
     if (menuStates().returnScreen == kScreenPlayMenu)
         rememberPage(1);
     addTileList();
