@@ -61,8 +61,8 @@ NodePtr makeSpinner();
 inline constexpr int kZMenuBackground = 1;
 inline constexpr int kZMenuFrame = 10;
 
-/// The frame of the menu screens: the background, and before it a title picture, a line below the title at this
-/// fraction of the width, and the corner buttons.
+/// The frame of the menu screens: the background, and before it a title picture, a line below the title centred at
+/// `x`, a fraction of the width, and the corner buttons.
 void addMenuBackground(Node& screen);
 SpritePtr addMenuTitle(Node& screen, std::string_view image);
 void addMenuSubtitle(Node& screen, std::string_view text, float x);

@@ -32,28 +32,26 @@ constexpr float kLongestDotRow = 230;
 constexpr float kDotHeight = 30;
 constexpr int kZIndicator = 3000;
 
-bool isHeld()
+} // namespace
+
+bool ScrollLayer::isHeld()
 {
     return ScrollLayerMenuItem::isButtonPressed() || menuStates().scrollLock;
 }
 
-} // namespace
-
-ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators,
-                         int touchPriority)
+ScrollLayer::ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage)
     : pageWidth(static_cast<int>(resolution().WINDOW_WIDTH) - margin), pageCount(static_cast<int>(pages.size()))
 {
     for (int index = 0; const NodePtr& page : pages)
         addChild(page, {.at = Point{static_cast<float>(index++ * pageWidth), 0}, .anchor = anchor::kBottomLeft});
     JumpToPage(startPage);
-    if (showIndicators)
-        addIndicators();
-    registerWithTouchDispatcher({.priority = touchPriority});
+    addIndicators();
+    registerWithTouchDispatcher({});
 }
 
 void ScrollLayer::addPageIndicatorsToParent()
 {
-    if (indicatorLayer && parent())
+    if (parent())
         parent()->addChild(indicatorLayer, {.z = kZIndicator});
 }
 

@@ -9,15 +9,17 @@
 namespace doraven {
 
 /// A row of pages, counted from 1, that follows a finger at half its speed and settles on a page when it lifts.
-/// It ignores the finger while a tile's tap is pending and while `MenuStates::scrollLock` is set.
 class ScrollLayer : public Layer {
 public:
+    /// A tile's tap is pending, or `MenuStates::scrollLock` is set. The lists and their tiles then ignore the finger,
+    /// and the tile screens their buttons.
+    static bool isHeld();
+
     /// A flick turns the page after an eighth of its width; a drag of more moves than this needs the whole width.
     static constexpr int kMostMovesOfAFlick = 29;
 
     /// The pages stand the layout's width less `margin` apart. A start page outside the row becomes the nearest one.
-    ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage, bool showIndicators = true,
-                int touchPriority = 0);
+    ScrollLayer(const std::vector<NodePtr>& pages, int margin, int startPage);
 
     /// Hands the page dots, which must not scroll, to the node that the list has been added to.
     void addPageIndicatorsToParent();

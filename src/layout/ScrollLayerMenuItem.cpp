@@ -2,8 +2,8 @@
 
 #include "engine/base/Shared.h"
 #include "engine/scene/Director.h"
-#include "layout/MenuStates.h"
 #include "layout/Resolution.h"
+#include "layout/ScrollLayer.h"
 
 #include <climits>
 
@@ -75,7 +75,7 @@ void ScrollLayerMenuItem::ccTouchEnded(const Touch& touch)
 {
     // A finger may lift far from where it was last reported.
     ccTouchMoved(touch);
-    if (!pressed || !isEnabled() || isButtonPressed() || menuStates().scrollLock) {
+    if (!pressed || !isEnabled() || ScrollLayer::isHeld()) {
         buttonUnselected();
         return;
     }

@@ -3,7 +3,6 @@
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
-#include "layout/TeamTile.h"
 
 namespace doraven {
 namespace {
@@ -41,10 +40,10 @@ TilePtr TileScreen::addTile(std::string_view image, std::string_view pressedImag
                          {.at = place, .scale = r.ASSETS_SCALE_FACTOR});
 }
 
-TilePtr TileScreen::addTeamTile(int tag, std::string_view name, std::string_view kitName)
+TilePtr TileScreen::addTeamTile(int tag, std::string_view name, std::string_view kitName, float nameHeight)
 {
     TilePtr tile = addTile(tag, Resolution::PlayTile, Resolution::PlayTilePress);
-    addTeamName(*tile, name, kTeamNameHeight);
+    addTeamName(*tile, name, nameHeight);
     addBatsmanFigure(*tile, kitName);
     return tile;
 }
@@ -80,20 +79,22 @@ void TileScreen::autoScrollCompletes()
 
 void TileScreen::backButtonPressed()
 {
-    if (isBusy())
-        return;
-    playClick();
-    rememberPage();
-    goBack();
+    leaveThrough(&TileScreen::goBack, Click::play);
 }
 
 void TileScreen::howToPlayPressed()
 {
-    if (isBusy())
+    leaveThrough(&TileScreen::goToHowToPlay, Click::play);
+}
+
+void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click)
+{
+    if (ScrollLayer::isHeld())
         return;
-    playClick();
+    if (click == Click::play)
+        playClick();
     rememberPage();
-    goToHowToPlay();
+    (this->*go)();
 }
 
 void TileScreen::goBack()
@@ -105,11 +106,6 @@ void TileScreen::goToHowToPlay()
 {
     menuStates().returnScreen = m_self;
     goToScreen(kScreenHowToPlay);
-}
-
-bool TileScreen::isBusy()
-{
-    return menuStates().scrollLock || ScrollLayerMenuItem::isButtonPressed();
 }
 
 } // namespace doraven

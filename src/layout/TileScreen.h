@@ -4,6 +4,7 @@
 #include "layout/MenuScreenId.h"
 #include "layout/ScrollLayer.h"
 #include "layout/ScrollLayerMenuItem.h"
+#include "layout/TeamTile.h"
 
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@ namespace doraven {
 ///
 /// Its `onEnter` builds a frame, calls `addTile` for each choice and then `addTileList`. A moment after a tile is
 /// tapped, `setNextLayer` gets the tile's tag; the click and the page to remember are then up to the screen. Back and
-/// how to play do nothing while a tap is pending or `MenuStates::scrollLock` is set.
+/// how to play do nothing while the list is held (`ScrollLayer::isHeld`).
 class TileScreen : public MenuLayer {
 protected:
     static constexpr int kZTileList = 50;
@@ -33,14 +34,13 @@ protected:
     /// The same with a callback of its own in place of `setNextLayer`.
     TilePtr addTile(std::string_view image, std::string_view pressedImage, MenuItem::Callback callback);
     /// A tile with a side's name and a batsman in the kit that `GameState::batColourData` holds under `kitName`.
-    TilePtr addTeamTile(int tag, std::string_view name, std::string_view kitName);
+    TilePtr addTeamTile(int tag, std::string_view name, std::string_view kitName, float nameHeight = kTeamNameHeight);
 
     /// The pages added so far stand before page 1 of those that the screen remembers.
     void markLeadingPages();
 
     /// Shows the pages with their dots, open at the remembered one, and enables the tiles.
     void addTileList(Neighbours neighbours = Neighbours::peeking, int z = kZTileList);
-    ScrollLayer& tileList() const { return *m_list; }
 
     /// Stores the page that is showing, or the given one.
     void rememberPage();
@@ -56,7 +56,11 @@ protected:
     virtual void goBack();
     virtual void goToHowToPlay();
 
-    static bool isBusy();
+    /// Whether a button that leaves the screen clicks.
+    enum class Click { play, silent };
+    /// What a button that leaves the screen does: unless the list is held, it remembers the page and goes.
+    void leaveThrough(void (TileScreen::*go)(), Click click);
+
     void keyBackClicked() override { backButtonPressed(); }
 
 private:

@@ -90,6 +90,7 @@ void AMSkillModeScreen::addLayerAssets()
         addMark(*tile, level == justPassed ? kEmptyMark : markFor(level));
         if (level == justPassed)
             performSelectorAfterDelay([this, tile] { addCompleted(*tile); }, kSecondsBeforeTick);
+        // The list opens at the highest open level or, after a first pass, at the level passed, to move on from it.
         if (ladder().getLevelOpen(level))
             rememberPage(justPassed ? justPassed : level);
         else

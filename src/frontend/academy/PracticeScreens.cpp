@@ -71,15 +71,15 @@ MenuItemPtr makeBatButton(Hand hand, float x)
 
 } // namespace
 
+void PracticePage::keyBackClicked()
+{
+    clickThroughTo(kScreenAMBowlerSelect);
+}
+
 void AcademyStatsHelp::onEnter()
 {
     addLines(*this, kStatsHelp);
     registerWithTouchDispatcher({.kind = TouchRule::standard});
-}
-
-void AcademyStatsHelp::keyBackClicked()
-{
-    clickThroughTo(kScreenAMBowlerSelect);
 }
 
 void BatHandSelect::onEnter()
@@ -87,11 +87,6 @@ void BatHandSelect::onEnter()
     addLines(*this, kHandQuestion);
     addChild(makeMenu({makeBatButton(Hand::right, 0.71979165f), makeBatButton(Hand::left, 0.28020832f)}));
     addBackButton(*this, [this] { keyBackClicked(); });
-}
-
-void BatHandSelect::keyBackClicked()
-{
-    clickThroughTo(kScreenAMBowlerSelect);
 }
 
 } // namespace doraven

@@ -22,8 +22,8 @@ Tips those(std::initializer_list<Rule> rules)
     return tips;
 }
 
-/// Whether the balls make from `least` to `most` overs, both exactly: 18.3 overs are more than 18.
-bool makeOvers(int balls, int least, int most)
+/// Whether the balls come to from `least` to `most` whole overs, both included: 18.3 overs are more than 18.
+bool isWithinOvers(int balls, int least, int most)
 {
     return balls >= least * kBallsPerOver && balls <= most * kBallsPerOver;
 }
@@ -124,7 +124,7 @@ Tips winTips(const MatchSummary& match)
             {5, c.threes > 9},
             {6, left <= 3},
             {7, left > 3 && left <= 12},
-            {8, makeOvers(left, 3, 5)},
+            {8, isWithinOvers(left, 3, 5)},
         });
     }
     return those({
@@ -146,19 +146,19 @@ Tips quitTips(const MatchSummary& match)
         return match.counters.oversCompleted == 1 ? Tips{23} : Tips{20, 21, 22};
     if (match.mode == kModeWorldCup) {
         return those({
-            {20, makeOvers(left, 4, 5)},
-            {21, makeOvers(left, 4, 5)},
-            {22, makeOvers(left, 2, 3)},
-            {23, makeOvers(left, 0, 1)},
-            {24, makeOvers(played, 3, 4)},
+            {20, isWithinOvers(left, 4, 5)},
+            {21, isWithinOvers(left, 4, 5)},
+            {22, isWithinOvers(left, 2, 3)},
+            {23, isWithinOvers(left, 0, 1)},
+            {24, isWithinOvers(played, 3, 4)},
         });
     }
     return those({
-        {20, makeOvers(left, 19, 20)},
-        {21, makeOvers(left, 10, 18)},
-        {22, makeOvers(left, 6, 9)},
-        {23, makeOvers(left, 0, 5)},
-        {24, makeOvers(played, 3, 14)},
+        {20, isWithinOvers(left, 19, 20)},
+        {21, isWithinOvers(left, 10, 18)},
+        {22, isWithinOvers(left, 6, 9)},
+        {23, isWithinOvers(left, 0, 5)},
+        {24, isWithinOvers(played, 3, 14)},
     });
 }
 

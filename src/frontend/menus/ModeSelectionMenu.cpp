@@ -98,6 +98,7 @@ void ModeSelectionMenu::addLayerAssets()
     markLeadingPages();
     addMenuButtons();
 
+    // The coach on the play menu leads to the academy past this screen, and the page left here no longer applies.
     if (menuStates().returnScreen == kScreenPlayMenu)
         rememberPage(1);
     addTileList();
@@ -114,12 +115,7 @@ void ModeSelectionMenu::addHelperButtons()
 {
     addBackButton(*this, [this] { backButtonPressed(); });
     // Unlike that of the other tile screens, this one does not click.
-    addHowToPlayButton(*this, [this] {
-        if (isBusy())
-            return;
-        rememberPage();
-        goToHowToPlay();
-    });
+    addHowToPlayButton(*this, [this] { leaveThrough(&ModeSelectionMenu::goToHowToPlay, Click::silent); });
 }
 
 void ModeSelectionMenu::addPromoTiles()

@@ -131,13 +131,12 @@ void DVBonusLayer::addLayerAssets()
     panel->addChild(makePicture(kBatsmanPicture), {.at = size.at(-0.03f, 0.06f), .anchor = anchor::kBottomLeft});
     addAnswers();
     addSocialButton();
+    noteShowing(kBonuses[bonusType].record);
 }
 
 void DVBonusLayer::addSocialButton()
 {
-    const Bonus& bonus = kBonuses[bonusType];
-    panel->addChild(create<Sprite>(bonus.picture), {.at = panel->contentSize().at(0.63f, 0.55f)});
-    noteShowing(bonus.record);
+    panel->addChild(create<Sprite>(kBonuses[bonusType].picture), {.at = panel->contentSize().at(0.63f, 0.55f)});
 }
 
 void DVBonusLayer::addAnswers()

@@ -2,14 +2,13 @@
 
 #include "core/FlurryHelper.h"
 #include "core/Text.h"
+#include "frontend/modes/MatchStars.h"
 #include "frontend/modes/SlogLength.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 #include "layout/StarRating.h"
 #include "layout/TeamTile.h"
 #include "match/scene/MatchSetup.h"
-
-#include <utility>
 
 namespace doraven {
 namespace {
@@ -28,18 +27,16 @@ void countdownEnded()
 /// Shows the stars of the innings just played, and raises `bestStars` to them.
 void showInnings(StarRating& rating, int& bestStars)
 {
-    GameState& state = GameState::sharedGameState();
-    const int stars = std::exchange(state.lastMatchStars, 0);
-    if (stars <= bestStars) {
-        for (int star = 0; star < bestStars; ++star)
+    const int oldStars = bestStars;
+    if (!raiseToMatchStars(bestStars)) {
+        // Unlike the levels of Rador Eraroderur, these sound every ball that they show again.
+        for (int star = 0; star < oldStars; ++star)
             rating.addRating();
         countdownEnded();
         return;
     }
-    bestStars = stars;
-    state.saveProgress();
     menuStates().scrollLock = true;
-    rating.countUpTo(stars, countdownEnded);
+    rating.countUpTo(bestStars, countdownEnded);
 }
 
 } // namespace
@@ -72,9 +69,7 @@ void ASSlogBattingTeamMenu::addLayerAssets()
 
 void ASSlogBattingTeamMenu::addSideTile(int team)
 {
-    const TilePtr tile = addTile(team, Resolution::PlayTile, Resolution::PlayTilePress);
-    addTeamName(*tile, kCountries[team], kRatedTeamNameHeight);
-    addBatsmanFigure(*tile, kCountries[team]);
+    const TilePtr tile = addTeamTile(team, kCountries[team], kCountries[team], kRatedTeamNameHeight);
 
     GameState& state = GameState::sharedGameState();
     int& stars = (state.*m_length.ratings)[team];

@@ -6,14 +6,13 @@
 #include "engine/platform/Audio.h"
 #include "engine/platform/Entropy.h"
 #include "frontend/modes/LevelTarget.h"
+#include "frontend/modes/MatchStars.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 #include "layout/StarRating.h"
 #include "layout/TeamTile.h"
 #include "match/scene/MatchSetup.h"
-
-#include <utility>
 
 namespace doraven {
 namespace {
@@ -108,19 +107,17 @@ void WDBowlingTeamMenu::addLevelTile(int level)
 
 void WDBowlingTeamMenu::showWin(Node& tile, StarRating& rating, int level)
 {
-    GameState& state = GameState::sharedGameState();
     menuStates().scrollLock = true;
-    const int oldStars = state.WDRating[level];
-    const int stars = std::exchange(state.lastMatchStars, 0);
-    if (stars <= oldStars) {
+    int& record = GameState::sharedGameState().WDRating[level];
+    const int oldStars = record;
+    if (!raiseToMatchStars(record)) {
         addDominated(tile);
         rating.showStars(oldStars);
         countdownEnded();
         return;
     }
 
-    state.WDRating[level] = stars;
-    state.saveProgress();
+    const int stars = record;
     const auto stampAndCount = [this, &tile, &rating, stars] {
         addDominated(tile);
         rating.countUpTo(stars, [this] { countdownEnded(); });

@@ -26,6 +26,11 @@ Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
     return list.isArray() && std::ranges::all_of(list.items(), &Value::isDictionary) ? list : Value();
 }
 
+Value PromoManager::parseRemoteJsonForGamesData(const HttpResponse& response)
+{
+    return response.succeeded ? parseRemoteJsonForGamesData(response.body) : Value();
+}
+
 std::string PromoManager::getSavedImageName(const MoreGamesEntry& entry)
 {
     const std::string name = serverPictureName(entry.imageURL);
@@ -66,7 +71,7 @@ void PromoManager::startDownloadingMoreGamesData()
 
 void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
 {
-    const Value list = response.succeeded ? parseRemoteJsonForGamesData(response.body) : Value();
+    const Value list = parseRemoteJsonForGamesData(response);
     if (!list || !saveDataToJson(list, kListFile))
         return fail();
     setMoreGamesList(list);

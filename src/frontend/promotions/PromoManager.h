@@ -36,6 +36,8 @@ public:
 
     /// Nothing, unless the text is an array of objects.
     static Value parseRemoteJsonForGamesData(std::string_view text);
+    /// The same of the body of an answer that arrived whole.
+    static Value parseRemoteJsonForGamesData(const HttpResponse& response);
     /// Where the entry's icon is, or will be; empty when its link names no picture that may be saved.
     static std::string getSavedImageName(const MoreGamesEntry& entry);
     /// Whether a list has ever been downloaded.

@@ -41,6 +41,7 @@ std::optional<PromoTile> parseTile(const TiXmlElement& promo, bool wide)
     std::vector<std::string> texts;
     for (const TiXmlElement* child = promo.FirstChildElement(); child; child = child->NextSiblingElement())
         texts.emplace_back(child->GetText() ? child->GetText() : "");
+    // Only the last child, the end date, may be left out.
     const bool hasEndDate = texts.size() == kChildCount;
     if (!hasEndDate && texts.size() != kEndDate)
         return std::nullopt;

@@ -93,7 +93,7 @@ void TeamDataUpdate::onIplTeamsDataRequestCompleted(const HttpResponse& response
 
 void TeamDataUpdate::onGamesDataRequestCompleted(const HttpResponse& response)
 {
-    const Value games = response.succeeded ? PromoManager::parseRemoteJsonForGamesData(response.body) : Value();
+    const Value games = PromoManager::parseRemoteJsonForGamesData(response);
     if (!games || !save(games))
         return fail();
     GameState::sharedGameState().loadAllTeams();
