@@ -27,7 +27,6 @@ protected:
     /// The smallest profile loads a match soonest.
     Academy() { options.screen = {480, 320}; }
 
-    static GameState& state() { return GameState::sharedGameState(); }
     static SMManager& ladder() { return SMManager::sharedManager(); }
     static std::string titleOf(int level) { return FormattedString("SKILL TEST %d", level); }
 

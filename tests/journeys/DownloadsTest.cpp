@@ -71,12 +71,6 @@ protected:
         return shown;
     }
 
-    void openModes()
-    {
-        tap(Resolution::IPhone_Play_Button);
-        waitForScene("ModeSelectionMenu");
-    }
-
     /// Every file of the home folder but the settings, in which a refresh notes its time.
     std::map<std::string, std::string> savedFiles() const
     {
@@ -116,10 +110,7 @@ protected:
         return links;
     }
 
-    static std::string opener(const char* side)
-    {
-        return GameState::sharedGameState().teams.at(side)->players.front()->lastname;
-    }
+    static std::string opener(const char* side) { return state().teams.at(side)->players.front()->lastname; }
 
     ContentServer server;
 };
@@ -229,7 +220,7 @@ TEST_F(Downloads, OfflineTheUpdateSaysSoAndAsksNothing)
     launch();
     EXPECT_THAT(update().text, HasSubstr("connected to the Internet"));
     EXPECT_EQ(dialog(), nullptr);
-    openModes();
+    openModeSelection();
 }
 
 TEST_F(Downloads, QuittingDuringADownloadEndsItAndSavesNothing)
@@ -248,14 +239,14 @@ TEST_F(Downloads, PromotionTilesAppearOpenTheirLinkAndExpire)
 {
     options.startTime = kNoonOn1January2040 - 2 * kDay;
     launch();
-    openModes();
+    openModeSelection();
     chooseTile("cup@2x.png");
     wait(0.5f);
     EXPECT_EQ(countCalls({"openWebURL", "https://doraven.example/cup"}), 1);
 
     options.startTime = kNoonOn1January2040 + kDay;
     launch();
-    openModes();
+    openModeSelection();
     // The list opens on the first mode, whatever the number of tiles before it.
     EXPECT_NEAR(find("BECOME THE BEST").value().centre().x, 512, 1);
     swipeTo("bat@2x.png");
@@ -301,7 +292,7 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
         EXPECT_EQ(promotions.promoTiles.size(), 2);
         EXPECT_TRUE(savedFiles() == before);
     }
-    openModes();
+    openModeSelection();
 }
 
 TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
@@ -327,7 +318,7 @@ TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
         after.erase(PromoManager::kListFile);
         EXPECT_TRUE(after == before);
     }
-    openModes();
+    openModeSelection();
     chooseTile("DV_PANEL_MoreGames.png");
     waitForScene("MoreGamesScreen");
     EXPECT_TRUE(shows("neutral_icon.png"));
@@ -354,7 +345,7 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
 {
     server.answer("/pictures/pocket.png", {200, "not a picture"});
     launch();
-    openModes();
+    openModeSelection();
     chooseTile("DV_PANEL_MoreGames.png");
     waitForScene("MoreGamesScreen");
     EXPECT_GT(find("VELLOMARK").value().y, find("DORAVEN POCKET").value().y);

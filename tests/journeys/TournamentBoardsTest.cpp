@@ -202,7 +202,7 @@ protected:
 TEST_F(WorldCupBoardsTest, TheVideoFollowsTheInstructionsAndIsMutedWithTheSound)
 {
     for (const bool isSound : {true, false}) {
-        GameState::sharedGameState().isSound = isSound;
+        state().isSound = isSound;
         goToScreen(kScreenWCBattingTeam);
         chooseTile("AUSTRALIA");
         waitFor("GOOD LUCK");

@@ -162,17 +162,14 @@ protected:
     /// A tournament that is no longer under way must offer its teams.
     void visitEveryMode()
     {
-        tap(R::IPhone_Play_Button);
-        waitForScene("ModeSelectionMenu");
+        openModeSelection();
         for (const Mode& mode : kModes) {
             enter(mode);
             const bool isUnderWay = mode.tournament && tournamentsInMemory().contains(mode.tournament);
             EXPECT_EQ(look::screen(), isUnderWay ? mode.board : mode.screen);
         }
-        for (const MenuScreenId screen : {kScreenMoreGames, kScreenAMSkillMode}) {
-            goToScreen(screen);
-            settle();
-        }
+        for (const MenuScreenId screen : {kScreenMoreGames, kScreenAMSkillMode})
+            openScreen(screen);
     }
 
     /// The settings may gain keys; no other file changes while nothing is played.
@@ -286,8 +283,7 @@ TEST_F(WornHome, DamagedPicturesComeBackWithTheNextRefresh)
     writeHome(contents);
     startAtPlayMenu();
     for (const MenuScreenId screen : {kScreenModeSelection, kScreenMoreGames}) {
-        goToScreen(screen);
-        settle();
+        openScreen(screen);
         screenshot();
     }
     expectProblem("damaged picture");
@@ -330,7 +326,7 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
     playIplMatch();
     const ProgressSheet played = tournamentsInMemory();
     startAtPlayMenu();
-    EXPECT_EQ(GameState::sharedGameState().careerGames, 31 + 2);
+    EXPECT_EQ(state().careerGames, 31 + 2);
     EXPECT_EQ(Tournament::forMode(kModeIPL).records().userMatchesPlayed, 3 + 2);
     EXPECT_EQ(tournamentsInMemory(), played);
 }
