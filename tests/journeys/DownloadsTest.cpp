@@ -7,12 +7,9 @@
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/Resolution.h"
-#include "support/ContentServer.h"
-#include "support/Journey.h"
+#include "support/OnlineJourney.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 namespace doraven::test {
 namespace {
@@ -40,17 +37,8 @@ std::string repeated(const std::string& text, int times)
     return all;
 }
 
-class Downloads : public Journey {
+class Downloads : public OnlineJourney {
 protected:
-    Downloads() { options.contentUrl = server.url(); }
-    ~Downloads() override { kill(); }
-
-    void waitForDownloads()
-    {
-        waitInRealTimeUntil(
-            [] { return !PromoTiles::sharedTiles().isRefreshing() && !PromoManager::sharedManager().isDownloading(); });
-    }
-
     void launch()
     {
         restart();
@@ -60,23 +48,10 @@ protected:
         waitForScene("PlayMenuLayer");
     }
 
-    /// Presses Update, and answers the dialog that ends it.
-    Dialog update()
-    {
-        tap(Resolution::IPhone_Update_Button);
-        waitInRealTimeUntil([this] { return dialog() != nullptr; });
-        waitForDownloads();
-        Dialog shown = *dialog();
-        answer(Answer::ok);
-        return shown;
-    }
-
     /// Every file of the home folder but the settings, in which a refresh notes its time.
     std::map<std::string, std::string> savedFiles() const
     {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
-            found[entry.path().filename()] = files::read(entry.path()).value_or("");
+        std::map<std::string, std::string> found = homeFiles();
         found.erase(Settings::kFileName);
         return found;
     }
@@ -90,7 +65,7 @@ protected:
                 {200, ""},
                 {200, body, Flow::cutOff},
                 {200, std::string(1 << 16, ' '), Flow::endless},
-                {.status = 302, .location = "file://" + resourceFolder() + "/../content/server" + path}};
+                {.status = 302, .location = "file://" + ContentServer::sampleFolder() + path}};
     }
 
     /// Links to pictures that must not be saved, with the server's answers at them.
@@ -111,8 +86,6 @@ protected:
     }
 
     static std::string opener(const char* side) { return state().teams.at(side)->players.front()->lastname; }
-
-    ContentServer server;
 };
 
 TEST_F(Downloads, AnUpdateChangesTheSquadsAndTheDateForGood)

@@ -3,14 +3,11 @@
 #include "engine/data/Json.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
-#include "frontend/promotions/PromoManager.h"
-#include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "match/academy/SMManager.h"
 #include "monkey/Invariants.h"
-#include "support/ContentServer.h"
-#include "support/Journey.h"
+#include "support/OnlineJourney.h"
 #include "support/TestBatsman.h"
 #include "tournaments/TournamentManager.h"
 
@@ -54,41 +51,20 @@ const Mode kModes[] = {
 };
 
 /// The home folder of someone who has played every mode, has three tournaments under way, and has been online.
-class WornHome : public Journey {
+class WornHome : public OnlineJourney {
 protected:
     void SetUp() override
     {
         options.screen = kProfileScreens[3];
-        options.contentUrl = server.url();
         startAtPlayMenu();
-        updateTeams();
+        update();
         playEveryMode();
         toBackground();
         career = careerInMemory();
         tournaments = tournamentsInMemory();
         kill();
-        worn = readHome();
+        worn = homeFiles();
         options.contentUrl.clear();
-    }
-
-    void TearDown() override { kill(); }
-
-    void waitForDownloads()
-    {
-        waitInRealTimeUntil(
-            [] { return !PromoTiles::sharedTiles().isRefreshing() && !PromoManager::sharedManager().isDownloading(); });
-    }
-
-    /// Answers the title of the dialog that ends the update.
-    std::string updateTeams()
-    {
-        waitForDownloads();
-        tap(R::IPhone_Update_Button);
-        waitInRealTimeUntil([this] { return dialog() != nullptr; });
-        waitForDownloads();
-        std::string title = dialog()->title;
-        answer(Answer::ok);
-        return title;
     }
 
     static void playEveryMode()
@@ -117,17 +93,9 @@ protected:
         }
     }
 
-    Files readHome() const
-    {
-        Files found;
-        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
-            found[entry.path().filename()] = files::read(entry.path()).value();
-        return found;
-    }
-
     void writeHome(const Files& contents) const
     {
-        for (const auto& [name, bytes] : readHome())
+        for (const auto& [name, bytes] : homeFiles())
             std::filesystem::remove(home / name);
         for (const auto& [name, bytes] : contents)
             std::ofstream(home / name, std::ios::binary) << bytes;
@@ -175,7 +143,7 @@ protected:
     /// The settings may gain keys; no other file changes while nothing is played.
     void expectNothingLostBut(const std::string& damaged)
     {
-        Files now = readHome();
+        Files now = homeFiles();
         for (const auto& [name, bytes] : worn) {
             if (name != damaged && name != Settings::kFileName) {
                 EXPECT_TRUE(now[name] == bytes) << name << " has changed";
@@ -213,7 +181,6 @@ protected:
         reachPlayMenu();
     }
 
-    ContentServer server;
     Files worn;
     ProgressSheet career;
     ProgressSheet tournaments;
@@ -305,7 +272,7 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
     options.contentUrl = server.url();
     options.startTime += 2 * 86400;
     startOnFullDisk();
-    EXPECT_EQ(updateTeams(), "Connection Error");
+    EXPECT_EQ(update().title, "Connection Error");
     visitEveryMode();
 
     const auto playIplMatch = [this] {
@@ -320,7 +287,7 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
         toForeground();
     };
     playIplMatch();
-    EXPECT_TRUE(readHome() == worn);
+    EXPECT_TRUE(homeFiles() == worn);
 
     files::setOperationGate(nullptr);
     playIplMatch();
@@ -338,7 +305,7 @@ TEST_F(WornHome, AFirstRunOnAFullDiskReachesEveryModeAndLeavesNothingBehind)
     startOnFullDisk();
     visitEveryMode();
     toBackground();
-    EXPECT_THAT(readHome(), testing::IsEmpty());
+    EXPECT_THAT(homeFiles(), testing::IsEmpty());
 }
 
 } // namespace
