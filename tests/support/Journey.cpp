@@ -4,6 +4,7 @@
 #include "engine/scene/Director.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
+#include "support/Finger.h"
 
 #include <algorithm>
 
@@ -162,13 +163,7 @@ void Journey::tap(std::string_view name, Caller caller)
 
 void Journey::swipe(Point from, Point to, int moves)
 {
-    activity().touch(TouchPhase::began, {.location = from});
-    for (int move = 1; move <= moves; ++move) {
-        waitFrames();
-        const float share = static_cast<float>(move) / static_cast<float>(moves);
-        activity().touch(TouchPhase::moved, {.location = lerp(from, to, share)});
-    }
-    activity().touch(TouchPhase::ended, {.location = to});
+    test::swipe(activity(), from, to, moves, [this] { waitFrames(); });
 }
 
 void Journey::turnPage(float direction, float y)
