@@ -26,8 +26,7 @@ constexpr float kFrame = HeadlessActivity::kFrameSeconds;
 /// Several times the length of the longest match.
 constexpr float kForEver = 4000;
 
-constexpr std::array kResults{R::WIN_ASSET, R::LOST_ASSET, R::TIE_ASSET, "iphone_mercy_win.png",
-                              "iphone_mercy_loss.png"};
+constexpr std::array kResults{kWon, kLost, kTied, kWonByMercy, kLostByMercy};
 
 int ballsBowled(const Value& match)
 {
