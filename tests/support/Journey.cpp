@@ -208,10 +208,4 @@ Image Journey::screenshot(Caller caller)
     return std::move(*image);
 }
 
-void Journey::saveScreenshot(const std::string& path, Caller caller)
-{
-    if (const std::optional<std::string> failure = activity().saveScreenshot(path))
-        abandonTest(*failure, caller);
-}
-
 } // namespace doraven::test

@@ -61,7 +61,6 @@ public:
     void toForeground() { activity().setInBackground(false); }
 
     Image screenshot(Caller caller = Caller::current());
-    void saveScreenshot(const std::string& path, Caller caller = Caller::current());
 
 private:
     void await(const std::string& what, const std::function<bool()>& condition, float seconds, Caller caller);
