@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
 #include "support/HeadlessTest.h"
+#include "support/StartingOptions.h"
 
 #include <gmock/gmock.h>
 
@@ -17,9 +18,7 @@ using testing::Optional;
 
 HeadlessOptions optionsFor(const TemporaryFolder& home, uint32_t seed, Size screen = kProfileScreens[3])
 {
-    HeadlessOptions options;
-    options.home = home.path();
-    options.resources = resourceFolder();
+    HeadlessOptions options = startingOptions(home.path());
     options.screen = screen;
     options.seed = seed;
     return options;
