@@ -146,14 +146,12 @@ TEST_F(ModeScreensTest, EachLengthHasItsOwnBestScoreStarsAndPage)
     swipeTo("INDIA");
     EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), 3);
 
-    pressBack();
-    chooseTile("PLAY 5 OVERS");
-    waitForScene("ASSlogBattingTeamMenu");
-    EXPECT_EQ(countOnMiddlePage("AUSTRALIA"), 1);
-    pressBack();
-    chooseTile("PLAY 10 OVERS");
-    waitForScene("ASSlogBattingTeamMenu");
-    EXPECT_EQ(countOnMiddlePage("INDIA"), 1);
+    for (const auto& [length, team] : {std::pair{"PLAY 5 OVERS", "AUSTRALIA"}, {"PLAY 10 OVERS", "INDIA"}}) {
+        pressBack();
+        chooseTile(length);
+        waitForScene("ASSlogBattingTeamMenu");
+        EXPECT_EQ(countOnMiddlePage(team), 1) << length;
+    }
 
     chooseTile("INDIA");
     waitForScene("GamePlay");

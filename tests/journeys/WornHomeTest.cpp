@@ -181,6 +181,7 @@ protected:
         reachPlayMenu();
     }
 
+    /// The worn home as its player left it, and his progress as the game then knew it.
     Files worn;
     ProgressSheet career;
     ProgressSheet tournaments;
