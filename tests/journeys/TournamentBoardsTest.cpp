@@ -102,8 +102,7 @@ TEST_P(BoardLayoutTest, EveryTextStaysOnItsPanelAndClearOfTheOthers)
         skipTo(stage);
         expectReadable();
         if (!isLeague()) {
-            tapPhone();
-            waitForScene("DVWorldCupMessageScreen");
+            answerPhone();
             expectReadable();
         }
         skipToDefeat();
@@ -307,8 +306,7 @@ TEST_F(WorldCupBoardsTest, ACupLeftOrGivenUpFromItsLostBoardDoesNotSpoilTheNext)
         if (look::screen() == kScreenModeSelection)
             enterTournament();
         chooseTeam();
-        tapPhone();
-        waitForScene("DVWorldCupMessageScreen");
+        answerPhone();
     }
 }
 
