@@ -35,9 +35,9 @@ struct Mode {
     /// Where a tournament's tile leads while it is under way, and what its two files' names begin with.
     MenuScreenId board = screen;
     const char* tournament = nullptr;
-    const char* files = nullptr;
+    const char* fileStart = nullptr;
 
-    bool isKeptIn(const std::string& file) const { return files && file.starts_with(files); }
+    bool isKeptIn(const std::string& file) const { return fileStart && file.starts_with(fileStart); }
 };
 
 const Mode kModes[] = {
