@@ -275,9 +275,10 @@ void Monkey::comeBackLater()
     const Return& goal = kReturns[static_cast<size_t>(m_returns++) % kReturns.size()];
     for (const GameMode tournament : {kModeWorldCup, kModeIPL, kModeDOD}) {
         const auto stage = tournament == goal.mode ? goal.stage : static_cast<doraven::Stage>(1 + m_dice.below(kFinal));
-        int triesLeft = tournament == goal.mode ? kMostTournamentTries : 1;
-        while (!playTournamentTo(tournament, stage, m_dice) && --triesLeft > 0) {
-            // He started again with another team.
+        // Each try starts the tournament again, with another team.
+        for (int triesLeft = tournament == goal.mode ? kMostTournamentTries : 1; triesLeft > 0; --triesLeft) {
+            if (playTournamentTo(tournament, stage, m_dice))
+                break;
         }
     }
     bringPromptNear(goal.lastPrompt);
