@@ -30,6 +30,7 @@ void showDeadEnd()
         Director::sharedDirector().replaceScene(sceneWith(create<Layer>()));
 }
 
+/// The number of the profile is also the seed.
 class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(MonkeyInEachProfile, FindsNothing)
