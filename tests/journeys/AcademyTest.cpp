@@ -22,12 +22,18 @@ constexpr char kGraduation[] = "DV_SCREEN_SkillsTest_PostGame.jpg";
 constexpr char kTick[] = "drs_toggle_on.png";
 constexpr char kMeterOffPanel[] = "iphone_hud_practice_left_off.png";
 
+/// The scale of the graph's picture, in shares of its size: the height of its line of no runs, where its first bar
+/// begins, how many bars would fill its width, and the height of a run.
+constexpr float kGraphBaseline = 0.30416667f;
+constexpr float kGraphFirstBall = 0.2880562f;
+constexpr float kGraphBallsAcross = 80.1f;
+constexpr float kGraphRunHeight = 0.07985417f;
+
 class Academy : public Journey {
 protected:
     /// The smallest profile loads a match soonest.
     Academy() { options.screen = {480, 320}; }
 
-    static GameState& state() { return GameState::sharedGameState(); }
     static SMManager& ladder() { return SMManager::sharedManager(); }
     static std::string titleOf(int level) { return FormattedString("SKILL TEST %d", level); }
 
@@ -94,13 +100,14 @@ protected:
     std::vector<int> resultsOnGraph() const
     {
         const Rect graph = find(R::MANHATTAN_GRAPH_ASSET).value();
-        const float baseline = graph.y + graph.height * 0.30416667f;
+        const float baseline = graph.y + graph.height * kGraphBaseline;
         std::vector<int> results(GameState::kOverStatsCount);
         for (const auto& [kind, name, bar, inView] : look::nodes()) {
             if (name != R::MANHATTAN_BAR_ASSET)
                 continue;
-            const auto ball = static_cast<size_t>(((bar.centre().x - graph.x) / graph.width - 0.2880562f) * 80.1f);
-            const auto runs = static_cast<int>(std::lround((bar.top() - baseline) / (graph.height * 0.07985417f)));
+            const auto ball =
+                static_cast<size_t>(((bar.centre().x - graph.x) / graph.width - kGraphFirstBall) * kGraphBallsAcross);
+            const auto runs = static_cast<int>(std::lround((bar.top() - baseline) / (graph.height * kGraphRunHeight)));
             results.at(ball) = bar.y < baseline - 1 ? -1 : runs;
         }
         return results;

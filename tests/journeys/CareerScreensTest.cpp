@@ -20,8 +20,6 @@ class CareerScreensTest : public Journey {
 protected:
     void SetUp() override { startAtPlayMenu(); }
 
-    static GameState& state() { return GameState::sharedGameState(); }
-
     static void giveCareer(int games)
     {
         state().careerRuns = 120;
@@ -31,12 +29,6 @@ protected:
         state().careerFours = 9;
         state().careerGames = games;
         state().tenAvgRunRate = {0, 0, 0, 0, 0, 0, 0, 0, 7.5f, 8.5f};
-    }
-
-    void open(MenuScreenId screen)
-    {
-        goToScreen(screen);
-        settle();
     }
 
     /// Every second text of the board is a figure.
@@ -66,7 +58,7 @@ protected:
                 continue;
             shown.push_back(*prompt);
             menuStates().returnScreen = kScreenInfo;
-            open(*prompt);
+            openScreen(*prompt);
             pressBack();
             tap(!accept                      ? "NOT NOW"
                 : prompt == kScreenRating    ? "RATE IT"
@@ -97,10 +89,10 @@ TEST_F(CareerScreensTest, TheBoardShowsTheFiguresOfAnInningsThatWasPlayed)
 TEST_F(CareerScreensTest, TheRecentRunRateIsTheCareersUntilTheEleventhMatch)
 {
     giveCareer(10);
-    open(kScreenStatistics);
+    openScreen(kScreenStatistics);
     EXPECT_THAT(figures(), ElementsAre("120", "90", "7", "5", "9", "10", "8.0", "8.0 (LAST 10 MATCHES)"));
     giveCareer(11);
-    open(kScreenStatistics);
+    openScreen(kScreenStatistics);
     EXPECT_EQ(figures().back(), "1.6 (LAST 10 MATCHES)");
 }
 
@@ -112,7 +104,7 @@ TEST_F(CareerScreensTest, AConfirmedResetClearsTheCareerAndTheAchievementsAndNot
     state().worldLevel = 4;
     state().WDRating[0] = 3;
     state().saveProgress();
-    open(kScreenStatistics);
+    openScreen(kScreenStatistics);
 
     tap(R::IPad_Reset_Stats_Button);
     answer(Answer::cancel);
@@ -126,7 +118,7 @@ TEST_F(CareerScreensTest, AConfirmedResetClearsTheCareerAndTheAchievementsAndNot
     EXPECT_THAT(figures(), areZero);
 
     startAtPlayMenu();
-    open(kScreenStatistics);
+    openScreen(kScreenStatistics);
     EXPECT_THAT(figures(), areZero);
     EXPECT_THAT(state().achievementFlags, testing::Each(false));
     EXPECT_THAT(state().tenAvgRunRate, testing::Each(0));
@@ -144,7 +136,7 @@ TEST_F(CareerScreensTest, TheBoardsKeyOpensAListThatScrollsToItsLastAchievementI
         state().achievementFlags.back() = true;
         state().achievementData[0].title = std::string(30, 'i');
         state().achievementData[1].title = std::string(31, 'l');
-        open(kScreenStatistics);
+        openScreen(kScreenStatistics);
 
         for (const Point outside : {Point{0.32f, 0.16f}, {0.755f, 0.16f}, {0.5f, 0.08f}, {0.5f, 0.25f}})
             tapBoard(outside.x, outside.y);

@@ -3,6 +3,7 @@
 #include "core/GameTypes.h"
 #include "engine/data/Json.h"
 #include "layout/Resolution.h"
+#include "support/Finger.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +26,7 @@ constexpr float kFrame = HeadlessActivity::kFrameSeconds;
 /// Several times the length of the longest match.
 constexpr float kForEver = 4000;
 
-constexpr std::array kResults{R::WIN_ASSET, R::LOST_ASSET, R::TIE_ASSET, "iphone_mercy_win.png",
-                              "iphone_mercy_loss.png"};
+constexpr std::array kResults{kWon, kLost, kTied, kWonByMercy, kLostByMercy};
 
 int ballsBowled(const Value& match)
 {
@@ -183,8 +183,7 @@ void RemotePlayer::bat()
 {
     const Value& match = m_view["match"];
     const auto [shot, astray] = *std::exchange(m_intention, std::nullopt);
-    const bool onTheRight =
-        ((match["bestShot"].text() == "Right") == (match["batHand"].text() == "right")) != shot.wrongSide;
+    const bool onTheRight = isBestShotOnTheRight(match["bestShot"].text(), match["batHand"].text()) != shot.wrongSide;
     m_game.tap(astray ? kScreen.at(0.5f, 0.7f) : kScreen.at(onTheRight ? 0.9f : 0.1f, 0.2f));
 }
 

@@ -9,6 +9,13 @@
 
 namespace doraven::test {
 
+/// The pictures of the results, as the side that won, lost or tied sees them.
+inline constexpr char kWon[] = "iphone_you_win.png";
+inline constexpr char kLost[] = "iphone_you_lost.png";
+inline constexpr char kTied[] = "iphone_tie.png";
+inline constexpr char kWonByMercy[] = "iphone_mercy_win.png";
+inline constexpr char kLostByMercy[] = "iphone_mercy_loss.png";
+
 struct PlannedShot {
     Shot shot;
     /// The finger comes down outside both hit areas.

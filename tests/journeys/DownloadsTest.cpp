@@ -7,12 +7,9 @@
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/Resolution.h"
-#include "support/ContentServer.h"
-#include "support/Journey.h"
+#include "support/OnlineJourney.h"
 
 #include <gmock/gmock.h>
-
-#include <filesystem>
 
 namespace doraven::test {
 namespace {
@@ -40,17 +37,8 @@ std::string repeated(const std::string& text, int times)
     return all;
 }
 
-class Downloads : public Journey {
+class Downloads : public OnlineJourney {
 protected:
-    Downloads() { options.contentUrl = server.url(); }
-    ~Downloads() override { kill(); }
-
-    void waitForDownloads()
-    {
-        waitInRealTimeUntil(
-            [] { return !PromoTiles::sharedTiles().isRefreshing() && !PromoManager::sharedManager().isDownloading(); });
-    }
-
     void launch()
     {
         restart();
@@ -60,29 +48,10 @@ protected:
         waitForScene("PlayMenuLayer");
     }
 
-    /// Presses Update, and answers the dialog that ends it.
-    Dialog update()
-    {
-        tap(Resolution::IPhone_Update_Button);
-        waitInRealTimeUntil([this] { return dialog() != nullptr; });
-        waitForDownloads();
-        Dialog shown = *dialog();
-        answer(Answer::ok);
-        return shown;
-    }
-
-    void openModes()
-    {
-        tap(Resolution::IPhone_Play_Button);
-        waitForScene("ModeSelectionMenu");
-    }
-
     /// Every file of the home folder but the settings, in which a refresh notes its time.
     std::map<std::string, std::string> savedFiles() const
     {
-        std::map<std::string, std::string> found;
-        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
-            found[entry.path().filename()] = files::read(entry.path()).value_or("");
+        std::map<std::string, std::string> found = homeFiles();
         found.erase(Settings::kFileName);
         return found;
     }
@@ -96,7 +65,7 @@ protected:
                 {200, ""},
                 {200, body, Flow::cutOff},
                 {200, std::string(1 << 16, ' '), Flow::endless},
-                {.status = 302, .location = "file://" + resourceFolder() + "/../content/server" + path}};
+                {.status = 302, .location = "file://" + ContentServer::sampleFolder() + path}};
     }
 
     /// Links to pictures that must not be saved, with the server's answers at them.
@@ -116,12 +85,7 @@ protected:
         return links;
     }
 
-    static std::string opener(const char* side)
-    {
-        return GameState::sharedGameState().teams.at(side)->players.front()->lastname;
-    }
-
-    ContentServer server;
+    static std::string opener(const char* side) { return state().teams.at(side)->players.front()->lastname; }
 };
 
 TEST_F(Downloads, AnUpdateChangesTheSquadsAndTheDateForGood)
@@ -229,7 +193,7 @@ TEST_F(Downloads, OfflineTheUpdateSaysSoAndAsksNothing)
     launch();
     EXPECT_THAT(update().text, HasSubstr("connected to the Internet"));
     EXPECT_EQ(dialog(), nullptr);
-    openModes();
+    openModeSelection();
 }
 
 TEST_F(Downloads, QuittingDuringADownloadEndsItAndSavesNothing)
@@ -248,14 +212,14 @@ TEST_F(Downloads, PromotionTilesAppearOpenTheirLinkAndExpire)
 {
     options.startTime = kNoonOn1January2040 - 2 * kDay;
     launch();
-    openModes();
+    openModeSelection();
     chooseTile("cup@2x.png");
     wait(0.5f);
     EXPECT_EQ(countCalls({"openWebURL", "https://doraven.example/cup"}), 1);
 
     options.startTime = kNoonOn1January2040 + kDay;
     launch();
-    openModes();
+    openModeSelection();
     // The list opens on the first mode, whatever the number of tiles before it.
     EXPECT_NEAR(find("BECOME THE BEST").value().centre().x, 512, 1);
     swipeTo("bat@2x.png");
@@ -301,7 +265,7 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
         EXPECT_EQ(promotions.promoTiles.size(), 2);
         EXPECT_TRUE(savedFiles() == before);
     }
-    openModes();
+    openModeSelection();
 }
 
 TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
@@ -327,7 +291,7 @@ TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
         after.erase(PromoManager::kListFile);
         EXPECT_TRUE(after == before);
     }
-    openModes();
+    openModeSelection();
     chooseTile("DV_PANEL_MoreGames.png");
     waitForScene("MoreGamesScreen");
     EXPECT_TRUE(shows("neutral_icon.png"));
@@ -354,7 +318,7 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
 {
     server.answer("/pictures/pocket.png", {200, "not a picture"});
     launch();
-    openModes();
+    openModeSelection();
     chooseTile("DV_PANEL_MoreGames.png");
     waitForScene("MoreGamesScreen");
     EXPECT_GT(find("VELLOMARK").value().y, find("DORAVEN POCKET").value().y);

@@ -3,8 +3,6 @@
 #include "support/Journey.h"
 #include "support/TestBatsman.h"
 
-#include <algorithm>
-
 namespace doraven::test {
 namespace {
 
@@ -17,15 +15,6 @@ protected:
         startAtPlayMenu();
         tap(R::IPhone_Play_Button);
         chooseTile(tile);
-    }
-
-    /// How many pictures or texts of this name the page in the middle has.
-    static auto onMiddlePage(std::string_view name)
-    {
-        return std::ranges::count_if(look::nodes(), [name](const ShownNode& node) {
-            return node.name == name &&
-                   std::abs(node.rect.centre().x - resolution().centre().x) < resolution().scaled(110);
-        });
     }
 
     TestBatsman batsman{*this};
@@ -50,8 +39,8 @@ TEST_F(MatchesTest, AFreshInstallPlaysFiveOversAndGetsItsStarsInEveryProfile)
 
         waitForScene("ASSlogBattingTeamMenu");
         wait(3);
-        EXPECT_EQ(onMiddlePage("INDIA"), 1);
-        EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), 3);
+        EXPECT_EQ(countOnMiddlePage("INDIA"), 1);
+        EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), 3);
         pressBack();
         waitFor("140");
         kill();

@@ -23,12 +23,6 @@ class MenusTest : public Journey {
 protected:
     void SetUp() override { startAtPlayMenu(); }
 
-    void openModeSelection()
-    {
-        tap(R::IPhone_Play_Button);
-        waitForScene("ModeSelectionMenu");
-    }
-
     void backTo(std::string_view scene, Caller caller = Caller::current())
     {
         pressBack();
@@ -83,12 +77,12 @@ TEST_F(MenusTest, EveryMenuIsReachedByItsButtonAndLeftByBackInEveryProfile)
 
 TEST_F(MenusTest, BackOnThePlayMenuSavesAndAsksBeforeQuitting)
 {
-    GameState::sharedGameState().careerRuns = 77;
+    state().careerRuns = 77;
     pressBack();
     ASSERT_TRUE(dialog());
     EXPECT_EQ(dialog()->title, "QUIT");
     startAtPlayMenu();
-    EXPECT_EQ(GameState::sharedGameState().careerRuns, 77);
+    EXPECT_EQ(state().careerRuns, 77);
 }
 
 TEST_F(MenusTest, AnIdWithoutAScreenIsReportedAndChangesNothing)
@@ -183,7 +177,7 @@ TEST_F(MenusTest, HowToPlayGoesRoundItsPagesAndBackToThePageItCameFrom)
 TEST_F(MenusTest, TheInfoScreensLinksOpenTheirPagesAndLeaveItUp)
 {
     tap(R::IPhone_Info_Button);
-    waitFor("Teams last updated: " + GameState::sharedGameState().lastTeamUpdateDate);
+    waitFor("Teams last updated: " + state().lastTeamUpdateDate);
     const WebAddresses& web = WebAddresses::sharedAddresses();
     const std::array<std::string, 3> links[] = {
         {"FEEDBACK", web.supportPage, "Menu - info - feedback clicked"},
@@ -226,7 +220,7 @@ TEST_F(MenusTest, TheWaitAfterAMatchShowsItsModeAndLeadsToTheScreenStoredLast)
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(each.title);
-        GameState::sharedGameState().gameMode = each.mode;
+        state().gameMode = each.mode;
         menuStates().currentScreen = kScreenInfo;
         Director::sharedDirector().replaceScene(create<InterstitialLayer>()->scene());
         wait(1.4f);

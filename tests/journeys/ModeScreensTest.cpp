@@ -22,21 +22,11 @@ class ModeScreensTest : public Journey {
 protected:
     void SetUp() override { startAtPlayMenu(); }
 
-    static GameState& state() { return GameState::sharedGameState(); }
-
-    void open(MenuScreenId screen)
+    /// With the record forgotten, so that the test hears only what the screen does.
+    void openAfresh(MenuScreenId screen)
     {
         forgetRecord();
-        goToScreen(screen);
-        settle();
-    }
-
-    /// How many pictures or texts of this name the page in the middle has.
-    static auto onMiddlePage(std::string_view name)
-    {
-        return std::ranges::count_if(look::nodes(), [name](const ShownNode& node) {
-            return node.name == name && std::abs(node.rect.centre().x - 512) < 256;
-        });
+        openScreen(screen);
     }
 
     /// Returns half a second, the length of the fade, after the level map has come on stage.
@@ -48,7 +38,7 @@ protected:
         state().wdLevelWon = true;
         menuStates().lastChosenIndex = level;
         menuStates().levelPageWD = level + 1;
-        open(kScreenWDBowlingTeam);
+        openAfresh(kScreenWDBowlingTeam);
     }
 
     void returnFromInningsWithKenya(int stars)
@@ -58,7 +48,7 @@ protected:
         state().newASSRating = true;
         menuStates().lastChosenIndex = 6;
         menuStates().slogTeamPage5 = 7;
-        open(kScreenASSlogBattingTeam);
+        openAfresh(kScreenASSlogBattingTeam);
     }
 };
 
@@ -78,10 +68,10 @@ TEST(LevelTargetTest, RisesWithTheLevelAndVariesByLessThanAnOver)
 TEST_F(ModeScreensTest, OnlyAnOpenLevelStartsAndAgainstTheCountryOnItsTile)
 {
     state().worldLevel = 1;
-    open(kScreenWDBowlingTeam);
+    openAfresh(kScreenWDBowlingTeam);
     chooseTile("KENYA");
     wait(1);
-    EXPECT_EQ(onMiddlePage(R::Locked_Play_Tile), 1);
+    EXPECT_EQ(countOnMiddlePage(R::Locked_Play_Tile), 1);
 
     chooseTile("NETHERLANDS");
     waitForScene("GamePlay");
@@ -98,15 +88,15 @@ TEST_F(ModeScreensTest, OnlyAnOpenLevelStartsAndAgainstTheCountryOnItsTile)
 TEST_F(ModeScreensTest, AFirstWinIsStampedCountedAndFollowedByTheNextLevel)
 {
     returnFromWin(4, 0, 2);
-    EXPECT_EQ(onMiddlePage(R::IPhone_Wd_Dominated_Stamp), 0);
+    EXPECT_EQ(countOnMiddlePage(R::IPhone_Wd_Dominated_Stamp), 0);
     wait(0.4f);
-    EXPECT_EQ(onMiddlePage(R::IPhone_Wd_Dominated_Stamp), 1);
+    EXPECT_EQ(countOnMiddlePage(R::IPhone_Wd_Dominated_Stamp), 1);
     for (const int balls : {0, 1, 2}) {
-        EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), balls);
+        EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), balls);
         wait(0.5f);
     }
     wait(2.8f);
-    EXPECT_EQ(onMiddlePage("BANGLADESH"), 1);
+    EXPECT_EQ(countOnMiddlePage("BANGLADESH"), 1);
     pressBack();
     tap(windowSize().centre());
     wait(0.4f);
@@ -127,7 +117,7 @@ TEST_F(ModeScreensTest, ALaterWinCountsItsStarsOnlyWhenTheyAreMore)
     returnFromWin(0, 3, 1);
     EXPECT_EQ(std::ranges::count(images(), R::IPhone_Flaming_Ball), 3);
     wait(2.7f);
-    EXPECT_EQ(onMiddlePage("NETHERLANDS"), 1);
+    EXPECT_EQ(countOnMiddlePage("NETHERLANDS"), 1);
     EXPECT_FALSE(menuStates().scrollLock);
     EXPECT_THAT(sounds(), IsEmpty());
     EXPECT_EQ(state().WDRating[0], 3);
@@ -140,8 +130,8 @@ TEST_F(ModeScreensTest, WinningTheLastLevelIsCelebratedOnce)
     EXPECT_FALSE(menuStates().scrollLock);
     EXPECT_FALSE(state().wdLevelWon);
 
-    open(kScreenWDBowlingTeam);
-    EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), 1);
+    openAfresh(kScreenWDBowlingTeam);
+    EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), 1);
     EXPECT_THAT(sounds(), IsEmpty());
 }
 
@@ -149,21 +139,19 @@ TEST_F(ModeScreensTest, EachLengthHasItsOwnBestScoreStarsAndPage)
 {
     state().yourBest10Overs = 211;
     state().ASSRating10[4] = 3;
-    open(kScreenASSlogOvers);
+    openAfresh(kScreenASSlogOvers);
     swipeTo("PLAY 10 OVERS");
-    EXPECT_EQ(onMiddlePage("211"), 1);
+    EXPECT_EQ(countOnMiddlePage("211"), 1);
     chooseTile("PLAY 10 OVERS");
     swipeTo("INDIA");
-    EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), 3);
+    EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), 3);
 
-    pressBack();
-    chooseTile("PLAY 5 OVERS");
-    waitForScene("ASSlogBattingTeamMenu");
-    EXPECT_EQ(onMiddlePage("AUSTRALIA"), 1);
-    pressBack();
-    chooseTile("PLAY 10 OVERS");
-    waitForScene("ASSlogBattingTeamMenu");
-    EXPECT_EQ(onMiddlePage("INDIA"), 1);
+    for (const auto& [length, team] : {std::pair{"PLAY 5 OVERS", "AUSTRALIA"}, {"PLAY 10 OVERS", "INDIA"}}) {
+        pressBack();
+        chooseTile(length);
+        waitForScene("ASSlogBattingTeamMenu");
+        EXPECT_EQ(countOnMiddlePage(team), 1) << length;
+    }
 
     chooseTile("INDIA");
     waitForScene("GamePlay");
@@ -178,7 +166,7 @@ TEST_F(ModeScreensTest, NewStarsOfAnInningsAreCountedAndKeptAndFewerChangeNothin
     returnFromInningsWithKenya(2);
     wait(0.1f);
     for (const int balls : {1, 2}) {
-        EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), balls);
+        EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), balls);
         EXPECT_TRUE(menuStates().scrollLock);
         wait(0.5f);
     }
@@ -187,7 +175,7 @@ TEST_F(ModeScreensTest, NewStarsOfAnInningsAreCountedAndKeptAndFewerChangeNothin
 
     startAtPlayMenu();
     returnFromInningsWithKenya(1);
-    EXPECT_EQ(onMiddlePage(R::IPhone_Flaming_Ball), 2);
+    EXPECT_EQ(countOnMiddlePage(R::IPhone_Flaming_Ball), 2);
     EXPECT_FALSE(menuStates().scrollLock);
     EXPECT_EQ(state().ASSRating5[6], 2);
 }

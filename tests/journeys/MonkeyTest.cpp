@@ -5,6 +5,7 @@
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
 #include "support/HeadlessTest.h"
+#include "support/StartingOptions.h"
 
 #include <gmock/gmock.h>
 
@@ -17,9 +18,7 @@ using testing::Optional;
 
 HeadlessOptions optionsFor(const TemporaryFolder& home, uint32_t seed, Size screen = kProfileScreens[3])
 {
-    HeadlessOptions options;
-    options.home = home.path();
-    options.resources = resourceFolder();
+    HeadlessOptions options = startingOptions(home.path());
     options.screen = screen;
     options.seed = seed;
     return options;
@@ -31,6 +30,7 @@ void showDeadEnd()
         Director::sharedDirector().replaceScene(sceneWith(create<Layer>()));
 }
 
+/// The number of the profile is also the seed.
 class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(MonkeyInEachProfile, FindsNothing)

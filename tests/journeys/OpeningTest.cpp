@@ -34,10 +34,10 @@ TEST_F(OpeningTest, AFreshInstallationGoesThroughSplashLoaderAndWelcomeToThePlay
     EXPECT_TRUE(shows(resolution().SPLASH));
     pressBack();
     wait(1.9f);
-    EXPECT_FALSE(GameState::sharedGameState().saveOnBackground);
+    EXPECT_FALSE(state().saveOnBackground);
     wait(0.2f);
     EXPECT_TRUE(shows(Resolution::LOADER));
-    EXPECT_TRUE(GameState::sharedGameState().saveOnBackground);
+    EXPECT_TRUE(state().saveOnBackground);
     wait(3.8f);
     EXPECT_EQ(look::screen(), kScreenSplash);
     wait(0.4f);
@@ -92,8 +92,8 @@ TEST_F(OpeningTest, AnUpgradeDropsOldTeamFilesAndMovesTheFirstReleasesAchievemen
     for (const Case& each : cases) {
         SCOPED_TRACE(each.version);
         install([&] {
-            GameState::sharedGameState().achievementFlags = kStored;
-            GameState::sharedGameState().saveAchievementData();
+            state().achievementFlags = kStored;
+            state().saveAchievementData();
             settings().setString(setting::kVersionNumber, each.version);
         });
         ASSERT_TRUE(files::write(home / "level1.xml", "old") && files::write(home / "ipl.xml", "old"));
@@ -101,7 +101,7 @@ TEST_F(OpeningTest, AnUpgradeDropsOldTeamFilesAndMovesTheFirstReleasesAchievemen
         for (int launch = 0; launch < 2; ++launch) {
             restart();
             waitFor(Resolution::LOADER);
-            EXPECT_EQ(GameState::sharedGameState().achievementFlags, each.flags);
+            EXPECT_EQ(state().achievementFlags, each.flags);
         }
         EXPECT_EQ(files::exists(home / "level1.xml"), each.keepsFiles);
         EXPECT_EQ(files::exists(home / "ipl.xml"), each.keepsFiles);

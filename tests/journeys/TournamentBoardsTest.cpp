@@ -102,8 +102,7 @@ TEST_P(BoardLayoutTest, EveryTextStaysOnItsPanelAndClearOfTheOthers)
         skipTo(stage);
         expectReadable();
         if (!isLeague()) {
-            tapPhone();
-            waitForScene("DVWorldCupMessageScreen");
+            answerPhone();
             expectReadable();
         }
         skipToDefeat();
@@ -202,7 +201,7 @@ protected:
 TEST_F(WorldCupBoardsTest, TheVideoFollowsTheInstructionsAndIsMutedWithTheSound)
 {
     for (const bool isSound : {true, false}) {
-        GameState::sharedGameState().isSound = isSound;
+        state().isSound = isSound;
         goToScreen(kScreenWCBattingTeam);
         chooseTile("AUSTRALIA");
         waitFor("GOOD LUCK");
@@ -307,8 +306,7 @@ TEST_F(WorldCupBoardsTest, ACupLeftOrGivenUpFromItsLostBoardDoesNotSpoilTheNext)
         if (look::screen() == kScreenModeSelection)
             enterTournament();
         chooseTeam();
-        tapPhone();
-        waitForScene("DVWorldCupMessageScreen");
+        answerPhone();
     }
 }
 

@@ -47,10 +47,8 @@ void TournamentJourney::chooseTeam()
 
 void TournamentJourney::playMatch(Result result)
 {
-    if (!isLeague()) {
-        tapPhone();
-        waitForScene("DVWorldCupMessageScreen");
-    }
+    if (!isLeague())
+        answerPhone();
     const std::string opponent = records().opponent()->name;
     EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr(opponent)));
     tap(isLeague() ? "PLAY" : Resolution::IPhone_Play_Button);
@@ -87,25 +85,25 @@ void TournamentJourney::skipTo(Stage stage)
         // These two losses put the player third in a league.
         const bool loses =
             isLeague() && records().stage() == kGroupStage && isOneOfTheTwoBestRivals(records(), *records().opponent());
-        record(loses ? kLoss : kWin);
+        enterResult(loses ? kLoss : kWin);
     }
     showBoard();
 }
 
 void TournamentJourney::skipMatch(const Chase& chase)
 {
-    record(chase);
+    enterResult(chase);
     showBoard();
 }
 
 void TournamentJourney::skipToDefeat()
 {
     while (!records().isOver())
-        record(kLoss);
+        enterResult(kLoss);
     showBoard();
 }
 
-void TournamentJourney::record(const Chase& chase)
+void TournamentJourney::enterResult(const Chase& chase)
 {
     Tournament::forMode(m_mode).record(resultOfChase(records(), chase));
     recordComputerMatches();

@@ -39,6 +39,12 @@ protected:
     /// By touch, from a board through the match to the next board.
     void playMatch(Result result);
     void tapPhone() { tap(Resolution::IPhone_Wc_Phone); }
+    /// Taps the World Cup's telephone, and waits for the screen of the coach's messages.
+    void answerPhone()
+    {
+        tapPhone();
+        waitForScene("DVWorldCupMessageScreen");
+    }
     /// From a board to the two buttons for leaving and retiring.
     void openOptions() { tap(isLeague() ? "QUIT" : Resolution::IPhone_Back_Button); }
 
@@ -54,7 +60,8 @@ protected:
     TestBatsman batsman{*this};
 
 private:
-    void record(const Chase& chase);
+    /// The player's result, and those of the computer's matches up to his next.
+    void enterResult(const Chase& chase);
     void recordComputerMatches();
     void showBoard();
     void waitForBoard();

@@ -25,10 +25,8 @@ protected:
         chooseTeam();
         EXPECT_EQ(records().userRecord()->played, 0);
         EXPECT_FALSE(shows("PLAY AGAIN"));
-        if (!isLeague()) {
-            tapPhone();
-            waitForScene("DVWorldCupMessageScreen");
-        }
+        if (!isLeague())
+            answerPhone();
     }
 
     void expectTrophy()

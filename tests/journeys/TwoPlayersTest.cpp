@@ -16,12 +16,6 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-constexpr char kWon[] = "iphone_you_win.png";
-constexpr char kLost[] = "iphone_you_lost.png";
-constexpr char kTied[] = "iphone_tie.png";
-constexpr char kWonByMercy[] = "iphone_mercy_win.png";
-constexpr char kLostByMercy[] = "iphone_mercy_loss.png";
-
 constexpr double kRestlessness = 0.04;
 
 /// So many sixes, and then nothing but wickets.
@@ -60,26 +54,39 @@ std::string playMatch(DevicePair& pair, BattingPlan firstInnings, BattingPlan ch
     return first.record.result;
 }
 
-TEST(TwoPlayersTest, LevelScoresAreATie)
+/// Both innings are so many sixes, and then nothing but wickets.
+struct PlannedMatch {
+    const char* name;
+    uint32_t seed;
+    int sixes;
+    int sixesInChase;
+    /// As the side that batted first sees it.
+    const char* result;
+    /// Of both innings.
+    size_t balls;
+    std::string lastScore;
+};
+
+const PlannedMatch kPlannedMatches[] = {
+    {"LevelScoresAreATie", 1, 1, 1, kTied, 22, "11: 6/10"},
+    {"AChaseThatIsBowledOutLoses", 2, 1, 0, kWon, 21, "10: 0/10"},
+    {"AChaseOfThirtySixesEndsByMercyWithItsFirstBall", 3, 30, 30, kWonByMercy, 31, "1: 6/0"},
+};
+
+class TwoPlayersPlannedTest : public testing::TestWithParam<PlannedMatch> {};
+
+TEST_P(TwoPlayersPlannedTest, EndsAsPlanned)
 {
-    DevicePair pair(seedFrom(1));
-    EXPECT_EQ(playMatch(pair, sixesThenCollapse(1), sixesThenCollapse(1)), kTied);
-    EXPECT_EQ(pair.players[0].record.scores.size(), 22u);
-    EXPECT_EQ(pair.players[0].record.scores.back(), "11: 6/10");
+    const PlannedMatch& planned = GetParam();
+    DevicePair pair(seedFrom(planned.seed));
+    EXPECT_EQ(playMatch(pair, sixesThenCollapse(planned.sixes), sixesThenCollapse(planned.sixesInChase)),
+              planned.result);
+    EXPECT_EQ(pair.players[0].record.scores.size(), planned.balls);
+    EXPECT_EQ(pair.players[0].record.scores.back(), planned.lastScore);
 }
 
-TEST(TwoPlayersTest, AChaseThatIsBowledOutLoses)
-{
-    DevicePair pair(seedFrom(2));
-    EXPECT_EQ(playMatch(pair, sixesThenCollapse(1), sixesThenCollapse(0)), kWon);
-}
-
-TEST(TwoPlayersTest, AChaseOfThirtySixesEndsByMercyWithItsFirstBall)
-{
-    DevicePair pair(seedFrom(3));
-    EXPECT_EQ(playMatch(pair, sixesThenCollapse(30), sixesThenCollapse(30)), kWonByMercy);
-    EXPECT_EQ(pair.players[0].record.scores.size(), 31u);
-}
+INSTANTIATE_TEST_SUITE_P(, TwoPlayersPlannedTest, testing::ValuesIn(kPlannedMatches),
+                         [](const auto& planned) { return std::string(planned.param.name); });
 
 class TwoPlayersAtRandomTest : public testing::TestWithParam<uint32_t> {};
 

@@ -3,14 +3,11 @@
 #include "engine/data/Json.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
-#include "frontend/promotions/PromoManager.h"
-#include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "match/academy/SMManager.h"
 #include "monkey/Invariants.h"
-#include "support/ContentServer.h"
-#include "support/Journey.h"
+#include "support/OnlineJourney.h"
 #include "support/TestBatsman.h"
 #include "tournaments/TournamentManager.h"
 
@@ -38,9 +35,9 @@ struct Mode {
     /// Where a tournament's tile leads while it is under way, and what its two files' names begin with.
     MenuScreenId board = screen;
     const char* tournament = nullptr;
-    const char* files = nullptr;
+    const char* fileStart = nullptr;
 
-    bool isKeptIn(const std::string& file) const { return files && file.starts_with(files); }
+    bool isKeptIn(const std::string& file) const { return fileStart && file.starts_with(fileStart); }
 };
 
 const Mode kModes[] = {
@@ -54,41 +51,20 @@ const Mode kModes[] = {
 };
 
 /// The home folder of someone who has played every mode, has three tournaments under way, and has been online.
-class WornHome : public Journey {
+class WornHome : public OnlineJourney {
 protected:
     void SetUp() override
     {
         options.screen = kProfileScreens[3];
-        options.contentUrl = server.url();
         startAtPlayMenu();
-        updateTeams();
+        update();
         playEveryMode();
         toBackground();
         career = careerInMemory();
         tournaments = tournamentsInMemory();
         kill();
-        worn = readHome();
+        worn = homeFiles();
         options.contentUrl.clear();
-    }
-
-    void TearDown() override { kill(); }
-
-    void waitForDownloads()
-    {
-        waitInRealTimeUntil(
-            [] { return !PromoTiles::sharedTiles().isRefreshing() && !PromoManager::sharedManager().isDownloading(); });
-    }
-
-    /// Answers the title of the dialog that ends the update.
-    std::string updateTeams()
-    {
-        waitForDownloads();
-        tap(R::IPhone_Update_Button);
-        waitInRealTimeUntil([this] { return dialog() != nullptr; });
-        waitForDownloads();
-        std::string title = dialog()->title;
-        answer(Answer::ok);
-        return title;
     }
 
     static void playEveryMode()
@@ -117,17 +93,9 @@ protected:
         }
     }
 
-    Files readHome() const
-    {
-        Files found;
-        for (const auto& entry : std::filesystem::directory_iterator(home.path()))
-            found[entry.path().filename()] = files::read(entry.path()).value();
-        return found;
-    }
-
     void writeHome(const Files& contents) const
     {
-        for (const auto& [name, bytes] : readHome())
+        for (const auto& [name, bytes] : homeFiles())
             std::filesystem::remove(home / name);
         for (const auto& [name, bytes] : contents)
             std::ofstream(home / name, std::ios::binary) << bytes;
@@ -162,23 +130,20 @@ protected:
     /// A tournament that is no longer under way must offer its teams.
     void visitEveryMode()
     {
-        tap(R::IPhone_Play_Button);
-        waitForScene("ModeSelectionMenu");
+        openModeSelection();
         for (const Mode& mode : kModes) {
             enter(mode);
             const bool isUnderWay = mode.tournament && tournamentsInMemory().contains(mode.tournament);
             EXPECT_EQ(look::screen(), isUnderWay ? mode.board : mode.screen);
         }
-        for (const MenuScreenId screen : {kScreenMoreGames, kScreenAMSkillMode}) {
-            goToScreen(screen);
-            settle();
-        }
+        for (const MenuScreenId screen : {kScreenMoreGames, kScreenAMSkillMode})
+            openScreen(screen);
     }
 
     /// The settings may gain keys; no other file changes while nothing is played.
     void expectNothingLostBut(const std::string& damaged)
     {
-        Files now = readHome();
+        Files now = homeFiles();
         for (const auto& [name, bytes] : worn) {
             if (name != damaged && name != Settings::kFileName) {
                 EXPECT_TRUE(now[name] == bytes) << name << " has changed";
@@ -216,7 +181,7 @@ protected:
         reachPlayMenu();
     }
 
-    ContentServer server;
+    /// The worn home as its player left it, and his progress as the game then knew it.
     Files worn;
     ProgressSheet career;
     ProgressSheet tournaments;
@@ -286,8 +251,7 @@ TEST_F(WornHome, DamagedPicturesComeBackWithTheNextRefresh)
     writeHome(contents);
     startAtPlayMenu();
     for (const MenuScreenId screen : {kScreenModeSelection, kScreenMoreGames}) {
-        goToScreen(screen);
-        settle();
+        openScreen(screen);
         screenshot();
     }
     expectProblem("damaged picture");
@@ -309,7 +273,7 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
     options.contentUrl = server.url();
     options.startTime += 2 * 86400;
     startOnFullDisk();
-    EXPECT_EQ(updateTeams(), "Connection Error");
+    EXPECT_EQ(update().title, "Connection Error");
     visitEveryMode();
 
     const auto playIplMatch = [this] {
@@ -324,13 +288,13 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
         toForeground();
     };
     playIplMatch();
-    EXPECT_TRUE(readHome() == worn);
+    EXPECT_TRUE(homeFiles() == worn);
 
     files::setOperationGate(nullptr);
     playIplMatch();
     const ProgressSheet played = tournamentsInMemory();
     startAtPlayMenu();
-    EXPECT_EQ(GameState::sharedGameState().careerGames, 31 + 2);
+    EXPECT_EQ(state().careerGames, 31 + 2);
     EXPECT_EQ(Tournament::forMode(kModeIPL).records().userMatchesPlayed, 3 + 2);
     EXPECT_EQ(tournamentsInMemory(), played);
 }
@@ -342,7 +306,7 @@ TEST_F(WornHome, AFirstRunOnAFullDiskReachesEveryModeAndLeavesNothingBehind)
     startOnFullDisk();
     visitEveryMode();
     toBackground();
-    EXPECT_THAT(readHome(), testing::IsEmpty());
+    EXPECT_THAT(homeFiles(), testing::IsEmpty());
 }
 
 } // namespace

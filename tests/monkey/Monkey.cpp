@@ -3,12 +3,11 @@
 #include "core/GameState.h"
 #include "core/Text.h"
 #include "host/common/Look.h"
+#include "support/StartingOptions.h"
 
 namespace doraven::test {
 namespace {
 
-/// Noon on 15 June 2024, in UTC.
-constexpr std::time_t kFirstDay = 1'718'452'800;
 constexpr double kSecondsPerMinute = 60;
 
 constexpr float kLongestWayHomeSeconds = 600;

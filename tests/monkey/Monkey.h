@@ -1,6 +1,7 @@
 #pragma once
 
 #include "monkey/Phone.h"
+#include "monkey/Stage.h"
 
 namespace doraven {
 struct MatchView;

@@ -6,6 +6,7 @@
 #include "host/common/Look.h"
 #include "layout/Resolution.h"
 #include "monkey/Homes.h"
+#include "support/Finger.h"
 
 #include <algorithm>
 #include <utility>
@@ -89,7 +90,7 @@ void Monkey::bat(const MatchView& match)
 {
     const bool well = m_dice.chance(m_skill);
     const float timing = well ? kPerfectTiming : m_dice.between(kEarliestTiming, kLatestTiming);
-    const bool onTheRight = well ? (match.bestShot == "Right") == (match.batHand == "right") : m_dice.chance(0.5f);
+    const bool onTheRight = well ? isBestShotOnTheRight(match.bestShot, match.batHand) : m_dice.chance(0.5f);
 
     // The other player may hold the ball in the air for as long as he likes.
     int patience = HeadlessActivity::kFramesPerSecond * 2;
@@ -274,9 +275,10 @@ void Monkey::comeBackLater()
     const Return& goal = kReturns[static_cast<size_t>(m_returns++) % kReturns.size()];
     for (const GameMode tournament : {kModeWorldCup, kModeIPL, kModeDOD}) {
         const auto stage = tournament == goal.mode ? goal.stage : static_cast<doraven::Stage>(1 + m_dice.below(kFinal));
-        int triesLeft = tournament == goal.mode ? kMostTournamentTries : 1;
-        while (!playTournamentTo(tournament, stage, m_dice) && --triesLeft > 0) {
-            // He started again with another team.
+        // Each try starts the tournament again, with another team.
+        for (int triesLeft = tournament == goal.mode ? kMostTournamentTries : 1; triesLeft > 0; --triesLeft) {
+            if (playTournamentTo(tournament, stage, m_dice))
+                break;
         }
     }
     bringPromptNear(goal.lastPrompt);
@@ -295,13 +297,7 @@ void Monkey::tap(Point point)
 
 void Monkey::swipe(Point from, Point to, int moves)
 {
-    activity().touch(TouchPhase::began, {.location = from});
-    for (int move = 1; move <= moves; ++move) {
-        m_phone.waitFrames(1);
-        const float share = static_cast<float>(move) / static_cast<float>(moves);
-        activity().touch(TouchPhase::moved, {.location = lerp(from, to, share)});
-    }
-    activity().touch(TouchPhase::ended, {.location = to});
+    test::swipe(activity(), from, to, moves, [this] { m_phone.waitFrames(1); });
 }
 
 /// A finger on the bars beside the picture is a little outside it.

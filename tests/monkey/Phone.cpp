@@ -9,6 +9,7 @@
 #include "host/common/Look.h"
 #include "layout/MenuStates.h"
 #include "match/scoring/TManager.h"
+#include "monkey/Stage.h"
 
 #include <algorithm>
 #include <utility>
@@ -149,20 +150,19 @@ void Phone::checkDialog()
         fail("an error is reported: " + dialog->text);
 }
 
-Stage Phone::inspect()
+void Phone::inspect()
 {
-    Stage stage = Stage::survey();
+    const Stage stage = Stage::survey();
     m_report.layers.insert(stage.layers.begin(), stage.layers.end());
     if (const std::optional<std::string> breach = findBrokenInvariant(stage))
         fail(*breach);
     if (Director::sharedDirector().isChangingScene())
-        return stage;
+        return;
 
     if (!look::match() && look::scene() != "InterstitialLayer")
         m_report.screens.insert(menuStates().currentScreen);
     if (!std::ranges::all_of(std::exchange(m_formerScenes, {}), &std::weak_ptr<const Node>::expired))
         fail("a scene that has left the stage lives on");
-    return stage;
 }
 
 void Phone::fail(const std::string& fault)

@@ -5,7 +5,6 @@
 #include "monkey/Invariants.h"
 #include "monkey/Peer.h"
 #include "monkey/Report.h"
-#include "monkey/Stage.h"
 #include "support/ContentServer.h"
 
 namespace doraven {
@@ -30,8 +29,6 @@ public:
     void waitFrames(int64_t count);
     void wait(float seconds) { waitFrames(HeadlessActivity::framesIn(seconds)); }
 
-    /// Checks the invariants, and notes what is showing.
-    Stage inspect();
     void fail(const std::string& fault);
 
     /// Since another scene came on stage or a ball was counted.
@@ -39,6 +36,8 @@ public:
 
 private:
     void runFrame();
+    /// Checks the invariants, and notes what is showing.
+    void inspect();
     void followProgress();
     void checkThatMatchGoesOn();
     void checkWhatWasLoaded();

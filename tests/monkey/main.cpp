@@ -1,7 +1,7 @@
 #include "engine/base/Parsing.h"
 #include "host/common/CommandLine.h"
 #include "monkey/Monkey.h"
-#include "support/Folders.h"
+#include "support/StartingOptions.h"
 
 #include <cstdio>
 #include <limits>
@@ -76,9 +76,7 @@ int run(std::span<char* const> arguments)
 {
     const TemporaryFolder home;
     Plan plan;
-    plan.device.home = home.path();
-    plan.device.resources = resourceFolder();
-    plan.device.seed = 1;
+    plan.device = startingOptions(home.path());
     CommandLine commandLine("doraven-monkey", kSummary);
     addOptions(commandLine, plan);
     if (const std::optional<int> status = commandLine.parse(arguments))

@@ -154,9 +154,14 @@ std::string ContentServer::url(const std::string& path) const
     return m_state->scheme + "://" + kLoopback + ':' + std::to_string(m_state->port) + path;
 }
 
+std::string ContentServer::sampleFolder()
+{
+    return resourceFolder() + "/../content/server";
+}
+
 std::string ContentServer::sample(const std::string& path) const
 {
-    std::string bytes = files::read(resourceFolder() + "/../content/server" + path).value_or("");
+    std::string bytes = files::read(sampleFolder() + path).value_or("");
     for (size_t at = 0; (at = bytes.find(kAddressInTheSample, at)) != std::string::npos; ++at)
         bytes.replace(at, kAddressInTheSample.size(), url());
     return bytes;

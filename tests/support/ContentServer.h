@@ -46,6 +46,8 @@ public:
     ~ContentServer();
 
     std::string url(const std::string& path = {}) const;
+    /// Where the sample tree lies.
+    static std::string sampleFolder();
     /// A file of the sample tree, as it is served.
     std::string sample(const std::string& path) const;
 

@@ -1,6 +1,7 @@
 #include "support/HeadlessTest.h"
 
 #include "host/common/Look.h"
+#include "support/StartingOptions.h"
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +11,6 @@
 
 namespace doraven::test {
 namespace {
-
-/// Noon on 15 June 2024, in UTC.
-constexpr std::time_t kStartTime = 1'718'452'800;
 
 template <class Item>
 void append(std::vector<Item>& items, const std::vector<Item>& more)
@@ -31,13 +29,7 @@ void abandonTest(const std::string& reason, Caller caller)
         testing::TestPartResult(testing::TestPartResult::kFatalFailure, caller.file, line, reason.c_str()));
 }
 
-HeadlessTest::HeadlessTest()
-{
-    options.home = home.path();
-    options.resources = resourceFolder();
-    options.seed = 1;
-    options.startTime = kStartTime;
-}
+HeadlessTest::HeadlessTest() : options(startingOptions(home.path())) {}
 
 HeadlessTest::~HeadlessTest()
 {

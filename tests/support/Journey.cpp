@@ -1,6 +1,12 @@
 #include "support/Journey.h"
 
+#include "core/GameState.h"
 #include "engine/scene/Director.h"
+#include "layout/MenuStates.h"
+#include "layout/Resolution.h"
+#include "support/Finger.h"
+
+#include <algorithm>
 
 namespace doraven::test {
 namespace {
@@ -11,6 +17,8 @@ constexpr float kPageTurnSeconds = 0.3f;
 constexpr float kFlickShare = 0.25f;
 /// A screen may hold its tiles back for this long after it has come on stage.
 constexpr float kTileDelaySeconds = 0.6f;
+/// In the design: how far from the window's centre a node may lie and still be on the page in the middle.
+constexpr float kMiddlePageReach = 110;
 
 bool isSettled()
 {
@@ -71,6 +79,11 @@ void Journey::startAtPlayMenu(Caller caller)
     waitForScene("PlayMenuLayer", kTimeLimit, caller);
 }
 
+GameState& Journey::state()
+{
+    return GameState::sharedGameState();
+}
+
 void Journey::await(const std::string& what, const std::function<bool()>& condition, float seconds, Caller caller)
 {
     if (!happensWithin(seconds, [&] { return isSettled() && condition(); }))
@@ -94,6 +107,18 @@ void Journey::settle(Caller caller)
     await("the change of scene to end", isSettled, kTimeLimit, caller);
 }
 
+void Journey::openScreen(MenuScreenId screen, Caller caller)
+{
+    goToScreen(screen);
+    settle(caller);
+}
+
+void Journey::openModeSelection(Caller caller)
+{
+    tap(Resolution::IPhone_Play_Button, caller);
+    waitForScene("ModeSelectionMenu", kTimeLimit, caller);
+}
+
 std::optional<Rect> Journey::find(std::string_view name) const
 {
     std::optional<Rect> frontmost;
@@ -114,6 +139,14 @@ std::vector<std::string> Journey::images() const
     return namesOf(ShownNode::image);
 }
 
+std::ptrdiff_t Journey::countOnMiddlePage(std::string_view name)
+{
+    return std::ranges::count_if(look::nodes(), [name](const ShownNode& node) {
+        return node.name == name &&
+               std::abs(node.rect.centre().x - resolution().centre().x) < resolution().scaled(kMiddlePageReach);
+    });
+}
+
 void Journey::tap(Point point, Caller caller)
 {
     if (const Dialog* open = dialog())
@@ -130,13 +163,7 @@ void Journey::tap(std::string_view name, Caller caller)
 
 void Journey::swipe(Point from, Point to, int moves)
 {
-    activity().touch(TouchPhase::began, {.location = from});
-    for (int move = 1; move <= moves; ++move) {
-        waitFrames();
-        const float share = static_cast<float>(move) / static_cast<float>(moves);
-        activity().touch(TouchPhase::moved, {.location = lerp(from, to, share)});
-    }
-    activity().touch(TouchPhase::ended, {.location = to});
+    test::swipe(activity(), from, to, moves, [this] { waitFrames(); });
 }
 
 void Journey::turnPage(float direction, float y)
@@ -179,12 +206,6 @@ Image Journey::screenshot(Caller caller)
     if (!image)
         abandonTest("No OpenGL ES 2 context is available.", caller);
     return std::move(*image);
-}
-
-void Journey::saveScreenshot(const std::string& path, Caller caller)
-{
-    if (const std::optional<std::string> failure = activity().saveScreenshot(path))
-        abandonTest(*failure, caller);
 }
 
 } // namespace doraven::test

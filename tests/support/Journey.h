@@ -1,7 +1,12 @@
 #pragma once
 
 #include "host/common/Look.h"
+#include "layout/MenuScreenId.h"
 #include "support/HeadlessTest.h"
+
+namespace doraven {
+class GameState;
+}
 
 namespace doraven::test {
 
@@ -16,6 +21,8 @@ public:
     /// Starts the game, anew if it is running, and goes past the opening screens until the play menu takes input.
     void startAtPlayMenu(Caller caller = Caller::current());
 
+    static GameState& state();
+
     /// Until the screen or match of that class is alone on stage, so that it takes input.
     void waitForScene(std::string_view className, float seconds = kTimeLimit, Caller caller = Caller::current());
     /// Until the picture or text is in view and no scene is changing.
@@ -23,12 +30,19 @@ public:
     /// Until no scene is changing.
     void settle(Caller caller = Caller::current());
 
+    /// Changes to the screen as the game's own screens do, and waits until it is alone on stage.
+    void openScreen(MenuScreenId screen, Caller caller = Caller::current());
+    /// From the play menu, by its button.
+    void openModeSelection(Caller caller = Caller::current());
+
     bool shows(std::string_view name) const { return find(name).has_value(); }
     /// The box of the frontmost one in view.
     std::optional<Rect> find(std::string_view name) const;
     /// Those in view, in drawing order.
     std::vector<std::string> texts() const;
     std::vector<std::string> images() const;
+    /// How many pictures or texts of this name the page in the middle of a list shows.
+    static std::ptrdiff_t countOnMiddlePage(std::string_view name);
 
     /// The finger goes down, and comes up one frame later.
     void tap(Point point, Caller caller = Caller::current());
@@ -47,7 +61,6 @@ public:
     void toForeground() { activity().setInBackground(false); }
 
     Image screenshot(Caller caller = Caller::current());
-    void saveScreenshot(const std::string& path, Caller caller = Caller::current());
 
 private:
     void await(const std::string& what, const std::function<bool()>& condition, float seconds, Caller caller);

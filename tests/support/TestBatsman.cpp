@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "layout/Resolution.h"
+#include "support/Finger.h"
 
 #include <algorithm>
 
@@ -35,7 +36,7 @@ MatchView runningMatch(Caller caller)
 
 Point TestBatsman::placeFor(Shot shot, const MatchView& match)
 {
-    const bool onTheRight = ((match.bestShot == "Right") == (match.batHand == "right")) != shot.wrongSide;
+    const bool onTheRight = isBestShotOnTheRight(match.bestShot, match.batHand) != shot.wrongSide;
     return onTheRight ? resolution().MATCH_CONTROLLER_TAP_RIGHT : resolution().MATCH_CONTROLLER_TAP_LEFT;
 }
 
