@@ -4,7 +4,6 @@
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
-#include "core/Text.h"
 #include "core/UpwardCalls.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Entropy.h"
@@ -139,8 +138,7 @@ void DVHelper::loadAchievementData()
 {
     const int stored = settings().getInt(setting::kAchievementData);
     for (int index = 0; bool& earned : GameState::sharedGameState().achievementFlags) {
-        earned = index < stored &&
-                 settings().getBool(FormattedString(setting::kListEntry, setting::kAchievementData, index));
+        earned = index < stored && settings().getBool(setting::listEntry(setting::kAchievementData, index));
         ++index;
     }
 }

@@ -44,11 +44,6 @@ constexpr Stored<GameState::Ratings> kRatingLists[] = {
     {setting::kWDRating, &GameState::WDRating},
 };
 
-std::string entryKey(const char* list, int index)
-{
-    return FormattedString(setting::kListEntry, list, index);
-}
-
 std::string bowlerKey(int record, const char* field)
 {
     return FormattedString(setting::kBowlerStatsField, record, field);
@@ -64,7 +59,7 @@ std::vector<float> loadRunRates()
     const int length = storedLength(setting::kTenAvgRunRate, GameState::kRecentRunRateCount);
     std::vector<float> rates(length > 0 ? length : GameState::kRecentRunRateCount);
     for (int index = 0; index < length; ++index)
-        rates[index] = settings().getFloat(entryKey(setting::kTenAvgRunRate, index));
+        rates[index] = settings().getFloat(setting::listEntry(setting::kTenAvgRunRate, index));
     return rates;
 }
 
@@ -72,7 +67,7 @@ GameState::Ratings loadRatings(const char* list)
 {
     GameState::Ratings ratings{};
     for (int index = 0; index < storedLength(list, kLevelCount); ++index)
-        ratings[index] = std::clamp(settings().getInt(entryKey(list, index)), 0, kMostStars);
+        ratings[index] = std::clamp(settings().getInt(setting::listEntry(list, index)), 0, kMostStars);
     return ratings;
 }
 
@@ -147,7 +142,7 @@ void GameState::saveProgress() const
 void GameState::saveAchievementData() const
 {
     for (int index = 0; index < kAchievementCount; ++index)
-        settings().setBool(entryKey(setting::kAchievementData, index), achievementFlags[index]);
+        settings().setBool(setting::listEntry(setting::kAchievementData, index), achievementFlags[index]);
     settings().setInt(setting::kAchievementData, kAchievementCount);
 }
 
@@ -156,7 +151,7 @@ void GameState::saveProgressArrays() const
     Settings& store = settings();
     const int rateCount = static_cast<int>(tenAvgRunRate.size());
     for (int index = 0; index < rateCount; ++index)
-        store.setFloat(entryKey(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
+        store.setFloat(setting::listEntry(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
     store.setInt(setting::kTenAvgRunRate, rateCount);
 
     for (int record = 0; record < kBowlerStyleCount; ++record)
@@ -165,7 +160,7 @@ void GameState::saveProgressArrays() const
 
     for (const auto& [key, member] : kRatingLists) {
         for (int index = 0; index < kLevelCount; ++index)
-            store.setInt(entryKey(key, index), (this->*member)[index]);
+            store.setInt(setting::listEntry(key, index), (this->*member)[index]);
         store.setInt(key, kLevelCount);
     }
 }
