@@ -10,7 +10,8 @@ struct Range {
     int highest;
 };
 
-/// By stage. Both are about a side's runs in an over.
+/// By stage. Both are about a side's runs in an over. A target is asked for even when every stage has been played,
+/// and so has a rate of its own then.
 constexpr Range kStageStrengths[] = {{18, 20}, {14, 18}, {18, 22}, {22, 25}};
 constexpr Range kTargetRates[] = {{10, 20}, {14, 18}, {18, 22}, {22, 25}, {20, 20}};
 

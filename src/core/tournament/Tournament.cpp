@@ -133,6 +133,7 @@ void Tournament::loadMatches()
     if (m_records.userRecord() && !settings().has(format().resumeKey))
         saveResumeFlag(true);
     saveTrophyDataForWinnerTeam();
+    // Of the six documents, the DOD's matches alone have their saved copy from the first start on.
     if (format().mode == kModeDOD && !files::exists(saved.firstPath()))
         saveDataToJson(writeTournament(m_records).matches, savedName(format().matchesDocument));
 }

@@ -78,6 +78,7 @@ void BoardWriter::showPreFinalResults()
     write(m_plan.finalist, m_leftSize,
           FormattedString(m_plan.finalistFormat, playOffs[kQualifier1].winnerName.c_str()));
     writeLoser(m_plan.eliminated, playOffs[kEliminator]);
+    // The one text of the boards without a shadow.
     m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_slate, m_plan.nextMatch));
     writeLines(m_plan.preFinalMatch, m_rightSize, {"Qualifier 2", versusOpponent()});
 }

@@ -207,6 +207,7 @@ NodePtr makeTicker(const Rect& band, const TournamentRecords& records, Stage sta
     const std::string& news = records.stages[stage].ticker;
     const float turn = tickerTurn(stage, news.size()) * r.WINDOW_WIDTH;
 
+    // The label holds only as much of the news as a formatted text can, while its turn counts all of it.
     auto clip = create<ClipLayer>(band);
     Node& label = *clip->addChild(create<BitmapLabel>(FormattedString("%s", news.c_str()), kTickerFont),
                                   {.at = Point{r.WINDOW_WIDTH, band.centre().y},
