@@ -38,7 +38,7 @@ ParsedJson parseDefault(const char* document)
 /// The saved copy at `path` if there is one, else the default.
 ParsedJson parseSavedOrDefault(const char* document, const std::string& path)
 {
-    return files::exists(path) ? parseJson(files::read(path).value_or("")) : parseDefault(document);
+    return parseJson(getDataFromJsonAt(defaultName(document), path));
 }
 
 /// A team of the tournament that no team file has, and so no match could be played against.
