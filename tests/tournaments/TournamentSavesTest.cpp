@@ -28,6 +28,7 @@ protected:
         return pick("WorldCupTeamsData2.json", "IPLTeamsData2.json", "DODTeamsData2.json");
     }
     static std::string matchesFile() { return pick("WorldCupMatches2.json", "IPLMatches2.json", "DODMatches2.json"); }
+    static int teamChoiceScreen() { return pick(17, 27, 43); }
     Value saved(const std::string& name) { return parseJson(files::read(home / name).value_or("")).root; }
 
     Files homeFiles()
@@ -124,7 +125,7 @@ TEST_P(TournamentSaves, TheFirstStartReadsTheDefaults)
     EXPECT_FALSE(files::exists(home / teamsFile()));
     EXPECT_EQ(files::exists(home / matchesFile()), GetParam() == kModeDOD);
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
 TEST_P(TournamentSaves, TheTeamChoiceAloneSurvivesAKill)
@@ -219,7 +220,7 @@ TEST_P(TournamentSaves, AFinalWonJustBeforeAKillStillGivesItsTrophy)
     EXPECT_EQ(tournament().hasTrophy(3), GetParam() != kModeWorldCup);
 
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
     EXPECT_FALSE(tournament().isUnderWay());
 }
 
@@ -229,7 +230,7 @@ TEST_P(TournamentSaves, AFinishedTournamentThatIsLeftIsNotShownAgain)
     winUntil(kTournamentOver);
     manager().resumeLater();
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
 TEST_P(TournamentSaves, AnInterruptedSaveLeavesTheLastOrThePreviousResult)
@@ -317,7 +318,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
         EXPECT_FALSE(dialog());
         EXPECT_TRUE(Tournament::forMode(otherMode).isUnderWay());
         manager().checkNextMatch();
-        EXPECT_EQ(screen(), pick(17, 27, 43));
+        EXPECT_EQ(screen(), teamChoiceScreen());
     }
 
     begin();
