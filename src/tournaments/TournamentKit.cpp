@@ -7,6 +7,13 @@
 
 namespace doraven {
 
+LabelPtr writeOn(Node& board, std::string_view text, float size, const Placement& place, Colour colour, TextAlign align)
+{
+    auto label = board.addChild(makeShadowedLabel(text, size, {}, align), place);
+    label->setColour(colour);
+    return label;
+}
+
 std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table)
 {
     for (TeamRecord& team : table)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tournament/TournamentRecords.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
 /// What the screens of all three tournaments have in common.
@@ -17,6 +18,10 @@ constexpr Rect partOf(const Rect& picture, const Rect& fractions)
     const Point corner = picture.origin() + picture.size().at(fractions.x, fractions.y);
     return {corner.x, corner.y, picture.width * fractions.width, picture.height * fractions.height};
 }
+
+/// Adds a shadowed text, in this colour, to a board.
+LabelPtr writeOn(Node& board, std::string_view text, float size, const Placement& place, Colour colour = kWhite,
+                 TextAlign align = TextAlign::centre);
 
 /// The table as it is shown until the player has played, so that the matches before his first stay hidden.
 std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table);

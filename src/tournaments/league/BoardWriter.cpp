@@ -164,9 +164,7 @@ void BoardWriter::writeLines(const BoardPlan::Lines<count>& spots, float size,
 
 LabelPtr BoardWriter::write(const BoardPlan::Spot& spot, float size, std::string_view text, Colour colour)
 {
-    auto label = m_slate.addChild(makeShadowedLabel(text, size, {}, TextAlign::left), placementOn(m_slate, spot));
-    label->setColour(colour);
-    return label;
+    return writeOn(m_slate, text, size, placementOn(m_slate, spot), colour, TextAlign::left);
 }
 
 Colour BoardWriter::colourOf(const TeamRecord& team) const
