@@ -6,6 +6,27 @@
 #include "tournaments/TournamentManager.h"
 
 namespace doraven {
+namespace {
+
+void resumeLaterPressed(TournamentManager& manager)
+{
+    manager.resumeLater();
+    clickThroughTo(kScreenModeSelection);
+}
+
+void quitPressed(TournamentManager& manager)
+{
+    resetAndLeave(manager, "retired", manager.teamChoiceScreen());
+}
+
+} // namespace
+
+void resetAndLeave(TournamentManager& manager, const char* action, MenuScreenId nextScreen)
+{
+    manager.resetData();
+    FlurryHelper::sharedHelper().logFlurryEvent(manager.eventName(action));
+    clickThroughTo(nextScreen);
+}
 
 LabelPtr writeOn(Node& board, std::string_view text, float size, const Placement& place, Colour colour, TextAlign align)
 {
@@ -19,19 +40,6 @@ std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table)
     for (TeamRecord& team : table)
         team = {.name = team.name, .id = team.id};
     return table;
-}
-
-void resumeLaterPressed(TournamentManager& manager)
-{
-    manager.resumeLater();
-    clickThroughTo(kScreenModeSelection);
-}
-
-void quitPressed(TournamentManager& manager)
-{
-    manager.resetData();
-    FlurryHelper::sharedHelper().logFlurryEvent(manager.eventName("retired"));
-    clickThroughTo(manager.teamChoiceScreen());
 }
 
 std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager)
