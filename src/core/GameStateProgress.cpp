@@ -6,6 +6,7 @@
 #include "engine/data/Settings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace doraven {
 namespace {
@@ -71,29 +72,35 @@ GameState::Ratings loadRatings(const char* list)
     return ratings;
 }
 
-/// A record's whole numbers are stored as floats.
-int loadTally(int record, const char* field)
-{
-    const float tally = settings().getFloat(bowlerKey(record, field));
-    return tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
-}
+/// The fields of a bowler record, each stored under its name. The whole numbers are stored as floats too.
+constexpr std::pair<const char*, float BowlerRecord::*> kBowlerRates[] = {
+    {"RR", &BowlerRecord::runRate},
+    {"SR", &BowlerRecord::strikeRate},
+};
+constexpr std::pair<const char*, int BowlerRecord::*> kBowlerTallies[] = {
+    {"Balls", &BowlerRecord::balls},
+    {"Wickets", &BowlerRecord::wickets},
+    {"Runs", &BowlerRecord::runs},
+};
 
 BowlerRecord loadBowlerRecord(int record)
 {
-    return {.runRate = settings().getFloat(bowlerKey(record, "RR")),
-            .strikeRate = settings().getFloat(bowlerKey(record, "SR")),
-            .balls = loadTally(record, "Balls"),
-            .wickets = loadTally(record, "Wickets"),
-            .runs = loadTally(record, "Runs")};
+    BowlerRecord figures;
+    for (const auto& [field, rate] : kBowlerRates)
+        figures.*rate = settings().getFloat(bowlerKey(record, field));
+    for (const auto& [field, count] : kBowlerTallies) {
+        const float tally = settings().getFloat(bowlerKey(record, field));
+        figures.*count = tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
+    }
+    return figures;
 }
 
 void saveBowlerRecord(int record, const BowlerRecord& figures)
 {
-    settings().setFloat(bowlerKey(record, "RR"), figures.runRate);
-    settings().setFloat(bowlerKey(record, "SR"), figures.strikeRate);
-    settings().setFloat(bowlerKey(record, "Balls"), static_cast<float>(figures.balls));
-    settings().setFloat(bowlerKey(record, "Wickets"), static_cast<float>(figures.wickets));
-    settings().setFloat(bowlerKey(record, "Runs"), static_cast<float>(figures.runs));
+    for (const auto& [field, rate] : kBowlerRates)
+        settings().setFloat(bowlerKey(record, field), figures.*rate);
+    for (const auto& [field, count] : kBowlerTallies)
+        settings().setFloat(bowlerKey(record, field), static_cast<float>(figures.*count));
 }
 
 } // namespace
