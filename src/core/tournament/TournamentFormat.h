@@ -44,6 +44,7 @@ struct StageFormat {
     /// Null for a stage without news.
     const char* ticker = nullptr;
 
+    /// The keys of `teamLists` that are in use: as many as the stage has pools.
     std::span<const char* const> lists() const { return {teamLists.data(), teamLists[1] ? 2u : 1u}; }
 };
 
