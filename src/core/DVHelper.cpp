@@ -49,6 +49,7 @@ void DVHelper_android::openApp(const std::string& package)
 
 bool DVHelper_android::canOpenUrl(const std::string& url, const std::string& package)
 {
+    // Asked directly, so that an activity without the method is told apart from one that answers no, and logged.
     Activity* activity = currentActivity();
     const std::optional<bool> answer =
         activity ? activity->call(method::kCanOpenUrl, std::array{url, package}) : std::nullopt;
