@@ -29,6 +29,7 @@ protected:
     }
     static std::string matchesFile() { return pick("WorldCupMatches2.json", "IPLMatches2.json", "DODMatches2.json"); }
     static int teamChoiceScreen() { return pick(17, 27, 43); }
+    static const char* groupMatchesKey() { return pick("PoolMatches", "GroupMatches", "GroupMatches"); }
     Value saved(const std::string& name) { return parseJson(files::read(home / name).value_or("")).root; }
 
     Files homeFiles()
@@ -173,7 +174,7 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(teams[pick<std::string>("Pool" + teams["UserPool"].text(), "GroupTeams", "GroupTeams")].entries(),
                 testing::Contains(testing::Pair(testing::StartsWith("Team"), record)));
 
-    const Value& first = matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]["Match1"];
+    const Value& first = matches[groupMatchesKey()]["Match1"];
     EXPECT_EQ(first["winner"].toInt(), records().stages[kGroupStage].fixtures[0].winner);
     EXPECT_EQ(first["pool"].text(), pick("A", "", ""));
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
@@ -182,9 +183,7 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
 {
     manager().chooseTeam(3);
-    const auto fixture = [](const Value& matches, const char* key) {
-        return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")][key];
-    };
+    const auto fixture = [](const Value& matches, const char* key) { return matches[groupMatchesKey()][key]; };
     const Value matches = saved(matchesFile());
     fixture(matches, "Match1").set("ground", "Lakeside");
     fixture(matches, "Match36").set("isDraw", 0);
@@ -280,7 +279,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
     Value teams;
     Value matches;
     const auto group = [&] { return teams[pick("PoolA", "GroupTeams", "GroupTeams")]; };
-    const auto groupMatches = [&] { return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]; };
+    const auto groupMatches = [&] { return matches[groupMatchesKey()]; };
     const auto semiFinals = [&] { return matches[pick("SemiFinals", "SemiFinalMatches", "SemiFinalMatches")]; };
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"\"UserTeam\" is missing", [&] { teams = Value::array(); }},
