@@ -4,7 +4,6 @@
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
-#include "core/Text.h"
 #include "core/UpwardCalls.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Entropy.h"
@@ -50,6 +49,7 @@ void DVHelper_android::openApp(const std::string& package)
 
 bool DVHelper_android::canOpenUrl(const std::string& url, const std::string& package)
 {
+    // Asked directly, so that an activity without the method is told apart from one that answers no, and logged.
     Activity* activity = currentActivity();
     const std::optional<bool> answer =
         activity ? activity->call(method::kCanOpenUrl, std::array{url, package}) : std::nullopt;
@@ -139,8 +139,7 @@ void DVHelper::loadAchievementData()
 {
     const int stored = settings().getInt(setting::kAchievementData);
     for (int index = 0; bool& earned : GameState::sharedGameState().achievementFlags) {
-        earned = index < stored &&
-                 settings().getBool(FormattedString(setting::kListEntry, setting::kAchievementData, index));
+        earned = index < stored && settings().getBool(setting::listEntry(setting::kAchievementData, index));
         ++index;
     }
 }

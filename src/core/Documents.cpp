@@ -20,8 +20,12 @@ std::string getDataFromJson(std::string_view resourceName)
 
 std::string getDataFromJson(std::string_view resourceName, std::string_view savedName)
 {
-    const std::string saved = savedPath(savedName);
-    return files::exists(saved) ? files::read(saved).value_or("") : getDataFromJson(resourceName);
+    return getDataFromJsonAt(resourceName, savedPath(savedName));
+}
+
+std::string getDataFromJsonAt(std::string_view resourceName, const std::string& savedFile)
+{
+    return files::exists(savedFile) ? files::read(savedFile).value_or("") : getDataFromJson(resourceName);
 }
 
 Value parseDocument(std::string_view text)

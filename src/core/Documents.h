@@ -18,6 +18,8 @@ std::string savedPath(std::string_view name);
 std::string getDataFromJson(std::string_view resourceName);
 /// The text of the saved copy when there is one, else that of the resource.
 std::string getDataFromJson(std::string_view resourceName, std::string_view savedName);
+/// The same, with the saved copy at this full path.
+std::string getDataFromJsonAt(std::string_view resourceName, const std::string& savedFile);
 
 /// A text that does not parse gives nothing, and a message box with the reader's messages.
 Value parseDocument(std::string_view text);

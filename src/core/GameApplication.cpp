@@ -39,6 +39,8 @@ void GameApplication::setResourceDirectoryPaths()
     View& view = Director::sharedDirector().view();
     if (view.frameSize() == kUprightTablet)
         view.setFrameSize({kUprightTablet.height, kUprightTablet.width});
+    // The profile was chosen from the width before the frame was turned: an upright tablet has the layout that 768
+    // calls for, not that of 1024.
     view.setDesignSize(upward::layoutSize());
 
     const std::string pictures = view.designSize() == kSmallLayout ? "iphone" : "iphonehd";

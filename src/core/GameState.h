@@ -44,7 +44,8 @@ public:
     void loadDefaultBat();
     /// Reads the stored progress. The first time, it also converts the saves of earlier releases.
     void loadStats();
-    /// Stores the career, the ratings and the achievements, and flushes the settings.
+    /// Stores the career, the recent run rates, the bowler records, the ratings and the achievements, and flushes the
+    /// settings.
     void saveProgress() const;
     void saveAchievementData() const;
     void clearAchievements();

@@ -103,6 +103,7 @@ BallPath readBallPath(const Value& dictionary)
 {
     BallPath path;
     path.frames = readFrames(dictionary);
+    // A delivery whose best shot is missing or "None" is played to the right.
     if (shotSideFromName(dictionary["BestShot"].text()) == ShotSide::left)
         path.bestShot = ShotSide::left;
     path.hitPoint = pointFromString(dictionary["HitPoint"].text());

@@ -6,6 +6,7 @@
 #include "engine/data/Settings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace doraven {
 namespace {
@@ -44,11 +45,6 @@ constexpr Stored<GameState::Ratings> kRatingLists[] = {
     {setting::kWDRating, &GameState::WDRating},
 };
 
-std::string entryKey(const char* list, int index)
-{
-    return FormattedString(setting::kListEntry, list, index);
-}
-
 std::string bowlerKey(int record, const char* field)
 {
     return FormattedString(setting::kBowlerStatsField, record, field);
@@ -64,7 +60,7 @@ std::vector<float> loadRunRates()
     const int length = storedLength(setting::kTenAvgRunRate, GameState::kRecentRunRateCount);
     std::vector<float> rates(length > 0 ? length : GameState::kRecentRunRateCount);
     for (int index = 0; index < length; ++index)
-        rates[index] = settings().getFloat(entryKey(setting::kTenAvgRunRate, index));
+        rates[index] = settings().getFloat(setting::listEntry(setting::kTenAvgRunRate, index));
     return rates;
 }
 
@@ -72,33 +68,39 @@ GameState::Ratings loadRatings(const char* list)
 {
     GameState::Ratings ratings{};
     for (int index = 0; index < storedLength(list, kLevelCount); ++index)
-        ratings[index] = std::clamp(settings().getInt(entryKey(list, index)), 0, kMostStars);
+        ratings[index] = std::clamp(settings().getInt(setting::listEntry(list, index)), 0, kMostStars);
     return ratings;
 }
 
-/// A record's whole numbers are stored as floats.
-int loadTally(int record, const char* field)
-{
-    const float tally = settings().getFloat(bowlerKey(record, field));
-    return tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
-}
+/// The fields of a bowler record, each stored under its name. The whole numbers are stored as floats too.
+constexpr std::pair<const char*, float BowlerRecord::*> kBowlerRates[] = {
+    {"RR", &BowlerRecord::runRate},
+    {"SR", &BowlerRecord::strikeRate},
+};
+constexpr std::pair<const char*, int BowlerRecord::*> kBowlerTallies[] = {
+    {"Balls", &BowlerRecord::balls},
+    {"Wickets", &BowlerRecord::wickets},
+    {"Runs", &BowlerRecord::runs},
+};
 
 BowlerRecord loadBowlerRecord(int record)
 {
-    return {.runRate = settings().getFloat(bowlerKey(record, "RR")),
-            .strikeRate = settings().getFloat(bowlerKey(record, "SR")),
-            .balls = loadTally(record, "Balls"),
-            .wickets = loadTally(record, "Wickets"),
-            .runs = loadTally(record, "Runs")};
+    BowlerRecord figures;
+    for (const auto& [field, rate] : kBowlerRates)
+        figures.*rate = settings().getFloat(bowlerKey(record, field));
+    for (const auto& [field, count] : kBowlerTallies) {
+        const float tally = settings().getFloat(bowlerKey(record, field));
+        figures.*count = tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
+    }
+    return figures;
 }
 
 void saveBowlerRecord(int record, const BowlerRecord& figures)
 {
-    settings().setFloat(bowlerKey(record, "RR"), figures.runRate);
-    settings().setFloat(bowlerKey(record, "SR"), figures.strikeRate);
-    settings().setFloat(bowlerKey(record, "Balls"), static_cast<float>(figures.balls));
-    settings().setFloat(bowlerKey(record, "Wickets"), static_cast<float>(figures.wickets));
-    settings().setFloat(bowlerKey(record, "Runs"), static_cast<float>(figures.runs));
+    for (const auto& [field, rate] : kBowlerRates)
+        settings().setFloat(bowlerKey(record, field), figures.*rate);
+    for (const auto& [field, count] : kBowlerTallies)
+        settings().setFloat(bowlerKey(record, field), static_cast<float>(figures.*count));
 }
 
 } // namespace
@@ -147,7 +149,7 @@ void GameState::saveProgress() const
 void GameState::saveAchievementData() const
 {
     for (int index = 0; index < kAchievementCount; ++index)
-        settings().setBool(entryKey(setting::kAchievementData, index), achievementFlags[index]);
+        settings().setBool(setting::listEntry(setting::kAchievementData, index), achievementFlags[index]);
     settings().setInt(setting::kAchievementData, kAchievementCount);
 }
 
@@ -156,7 +158,7 @@ void GameState::saveProgressArrays() const
     Settings& store = settings();
     const int rateCount = static_cast<int>(tenAvgRunRate.size());
     for (int index = 0; index < rateCount; ++index)
-        store.setFloat(entryKey(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
+        store.setFloat(setting::listEntry(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
     store.setInt(setting::kTenAvgRunRate, rateCount);
 
     for (int record = 0; record < kBowlerStyleCount; ++record)
@@ -165,7 +167,7 @@ void GameState::saveProgressArrays() const
 
     for (const auto& [key, member] : kRatingLists) {
         for (int index = 0; index < kLevelCount; ++index)
-            store.setInt(entryKey(key, index), (this->*member)[index]);
+            store.setInt(setting::listEntry(key, index), (this->*member)[index]);
         store.setInt(key, kLevelCount);
     }
 }

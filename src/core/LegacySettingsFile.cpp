@@ -12,8 +12,8 @@
 namespace doraven {
 namespace {
 
-/// The file is a root with one element for each key. The parser descends one call for each level, so a file nested
-/// far deeper than that would overrun the stack.
+/// A settings file is two levels deep. The parser descends one call for each level, so a file nested far deeper
+/// would overrun the stack.
 constexpr int kDeepestNesting = 8;
 
 /// How deep the elements of an XML text are nested, counting each tag that opens and does not close itself.

@@ -94,7 +94,10 @@ void nativeMessageBoxOK()
         DVHelper::sharedHelper().messageBoxOkPress();
 }
 
-void nativeMessageBoxCancel() {}
+void nativeMessageBoxCancel()
+{
+    // The statistics stay as they are, so a cancelled reset has nothing to do.
+}
 
 void nativeInterstitialShown()
 {

@@ -29,7 +29,7 @@ void nativePauseGame();
 void nativeQuitBox(int answer);
 void nativeRatingBox(int answer);
 
-/// The answers of the dialog that resets the statistics.
+/// The answers of the dialog that resets the statistics. Cancel leaves them as they are.
 void nativeMessageBoxOK();
 void nativeMessageBoxCancel();
 

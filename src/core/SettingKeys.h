@@ -1,5 +1,9 @@
 #pragma once
 
+#include "core/Text.h"
+
+#include <string>
+
 /// Every key of the stored settings. Those with a "%" are formats for `FormattedString`.
 namespace doraven::setting {
 
@@ -24,8 +28,14 @@ inline constexpr char kRating[] = "rating";
 inline constexpr char kPerfectOvers[] = "perfectOvers";
 inline constexpr char kHighestScore[] = "highestScore";
 
-/// A list keeps its length under its name, and each entry under `kListEntry` of its name and the index.
+/// A list keeps its length under its name, and each entry under the key that `listEntry` makes of the name and the
+/// entry's index, such as "WDRating_07".
 inline constexpr char kListEntry[] = "%s_%02d";
+inline std::string listEntry(const char* list, int index)
+{
+    return FormattedString(kListEntry, list, index);
+}
+
 inline constexpr char kTenAvgRunRate[] = "tenAvgRunRate";
 inline constexpr char kASSRating5[] = "ASSRating5";
 inline constexpr char kASSRating10[] = "ASSRating10";

@@ -12,7 +12,8 @@ inline constexpr char kCountriesFile[] = "level1.json";
 inline constexpr char kIplTeamsFile[] = "ipl.json";
 inline constexpr char kDodTeamsFile[] = "dod.json";
 
-/// The sides of one of the three team files.
+/// The sides of one of the three team files. A file is an array whose first entry holds the "teams" and whose second
+/// holds the "lastUpdated" date.
 struct TeamFile {
     static TeamFile loadShipped(std::string_view name);
 

@@ -10,7 +10,8 @@ struct Range {
     int highest;
 };
 
-/// By stage. Both are about a side's runs in an over.
+/// By stage. Both are about a side's runs in an over. A target is asked for even when every stage has been played,
+/// and so has a rate of its own then.
 constexpr Range kStageStrengths[] = {{18, 20}, {14, 18}, {18, 22}, {22, 25}};
 constexpr Range kTargetRates[] = {{10, 20}, {14, 18}, {18, 22}, {22, 25}, {20, 20}};
 
@@ -29,7 +30,8 @@ int drawFrom(Range range)
     return within(range, static_cast<uint32_t>(nextLrand48()));
 }
 
-bool tossIsHigh()
+/// A die that comes up 4, 5 or 6: half the time.
+bool rollIsHigh()
 {
     return nextArc4random() % 6 > 2;
 }
@@ -44,7 +46,7 @@ int scoreAt(int strength, int overs, const TeamRecord& team, uint32_t draw)
 int drawTarget(Stage stage, int overs)
 {
     const int target = overs * drawFrom(kTargetRates[stage]);
-    return stage == kGroupStage && !tossIsHigh() ? target + overs / 2 : target;
+    return stage == kGroupStage && !rollIsHigh() ? target + overs / 2 : target;
 }
 
 } // namespace
@@ -68,7 +70,7 @@ MatchResult simulateMatch(Stage stage, const TeamRecord& team1, const TeamRecord
         return {.winner = FixtureRecord::kTied};
 
     const bool firstWins = score1 == score2 ? team1.id < team2.id : score1 > score2;
-    const bool byWickets = tossIsHigh();
+    const bool byWickets = rollIsHigh();
     return {.winner = firstWins ? team1.id : team2.id,
             .margin = within(byWickets ? kWicketMargins : kRunMargins, nextArc4random()),
             .unit = byWickets ? MatchResult::Unit::wickets : MatchResult::Unit::runs};

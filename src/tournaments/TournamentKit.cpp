@@ -6,13 +6,7 @@
 #include "tournaments/TournamentManager.h"
 
 namespace doraven {
-
-std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table)
-{
-    for (TeamRecord& team : table)
-        team = {.name = team.name, .id = team.id};
-    return table;
-}
+namespace {
 
 void resumeLaterPressed(TournamentManager& manager)
 {
@@ -22,9 +16,30 @@ void resumeLaterPressed(TournamentManager& manager)
 
 void quitPressed(TournamentManager& manager)
 {
+    resetAndLeave(manager, "retired", manager.teamChoiceScreen());
+}
+
+} // namespace
+
+void resetAndLeave(TournamentManager& manager, const char* action, MenuScreenId nextScreen)
+{
     manager.resetData();
-    FlurryHelper::sharedHelper().logFlurryEvent(manager.eventName("retired"));
-    clickThroughTo(manager.teamChoiceScreen());
+    FlurryHelper::sharedHelper().logFlurryEvent(manager.eventName(action));
+    clickThroughTo(nextScreen);
+}
+
+LabelPtr writeOn(Node& board, std::string_view text, float size, const Placement& place, Colour colour, TextAlign align)
+{
+    auto label = board.addChild(makeShadowedLabel(text, size, {}, align), place);
+    label->setColour(colour);
+    return label;
+}
+
+std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table)
+{
+    for (TeamRecord& team : table)
+        team = {.name = team.name, .id = team.id};
+    return table;
 }
 
 std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/tournament/TournamentRecords.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
+#include "layout/MenuScreenId.h"
 
 /// What the screens of all three tournaments have in common.
 namespace doraven {
@@ -18,15 +20,18 @@ constexpr Rect partOf(const Rect& picture, const Rect& fractions)
     return {corner.x, corner.y, picture.width * fractions.width, picture.height * fractions.height};
 }
 
+/// Adds a shadowed text, in this colour, to a board.
+LabelPtr writeOn(Node& board, std::string_view text, float size, const Placement& place, Colour colour = kWhite,
+                 TextAlign align = TextAlign::centre);
+
 /// The table as it is shown until the player has played, so that the matches before his first stay hidden.
 std::vector<TeamRecord> withoutCounts(std::vector<TeamRecord> table);
 
-/// These two click and lead away from the tournament: to the mode selection, keeping it for later, or to the team
-/// choice, giving it up.
-void resumeLaterPressed(TournamentManager& manager);
-void quitPressed(TournamentManager& manager);
+/// Clears the tournament away, logs the analytics event of this action, and clicks through to the screen.
+void resetAndLeave(TournamentManager& manager, const char* action, MenuScreenId nextScreen);
 
-/// The buttons for those two, one above the other at the window's centre.
+/// The buttons that lead away from the tournament, one above the other at the window's centre: to the mode selection,
+/// keeping it for later, or to the team choice, giving it up.
 std::shared_ptr<Menu> makeLeaveOrRetireMenu(TournamentManager& manager);
 
 /// Clicks, and starts the player's next match at a new target.

@@ -28,6 +28,8 @@ protected:
         return pick("WorldCupTeamsData2.json", "IPLTeamsData2.json", "DODTeamsData2.json");
     }
     static std::string matchesFile() { return pick("WorldCupMatches2.json", "IPLMatches2.json", "DODMatches2.json"); }
+    static int teamChoiceScreen() { return pick(17, 27, 43); }
+    static const char* groupMatchesKey() { return pick("PoolMatches", "GroupMatches", "GroupMatches"); }
     Value saved(const std::string& name) { return parseJson(files::read(home / name).value_or("")).root; }
 
     Files homeFiles()
@@ -124,7 +126,7 @@ TEST_P(TournamentSaves, TheFirstStartReadsTheDefaults)
     EXPECT_FALSE(files::exists(home / teamsFile()));
     EXPECT_EQ(files::exists(home / matchesFile()), GetParam() == kModeDOD);
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
 TEST_P(TournamentSaves, TheTeamChoiceAloneSurvivesAKill)
@@ -172,7 +174,7 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(teams[pick<std::string>("Pool" + teams["UserPool"].text(), "GroupTeams", "GroupTeams")].entries(),
                 testing::Contains(testing::Pair(testing::StartsWith("Team"), record)));
 
-    const Value& first = matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]["Match1"];
+    const Value& first = matches[groupMatchesKey()]["Match1"];
     EXPECT_EQ(first["winner"].toInt(), records().stages[kGroupStage].fixtures[0].winner);
     EXPECT_EQ(first["pool"].text(), pick("A", "", ""));
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
@@ -181,9 +183,7 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
 {
     manager().chooseTeam(3);
-    const auto fixture = [](const Value& matches, const char* key) {
-        return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")][key];
-    };
+    const auto fixture = [](const Value& matches, const char* key) { return matches[groupMatchesKey()][key]; };
     const Value matches = saved(matchesFile());
     fixture(matches, "Match1").set("ground", "Lakeside");
     fixture(matches, "Match36").set("isDraw", 0);
@@ -219,7 +219,7 @@ TEST_P(TournamentSaves, AFinalWonJustBeforeAKillStillGivesItsTrophy)
     EXPECT_EQ(tournament().hasTrophy(3), GetParam() != kModeWorldCup);
 
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
     EXPECT_FALSE(tournament().isUnderWay());
 }
 
@@ -229,7 +229,7 @@ TEST_P(TournamentSaves, AFinishedTournamentThatIsLeftIsNotShownAgain)
     winUntil(kTournamentOver);
     manager().resumeLater();
     manager().checkNextMatch();
-    EXPECT_EQ(screen(), pick(17, 27, 43));
+    EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
 TEST_P(TournamentSaves, AnInterruptedSaveLeavesTheLastOrThePreviousResult)
@@ -279,7 +279,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
     Value teams;
     Value matches;
     const auto group = [&] { return teams[pick("PoolA", "GroupTeams", "GroupTeams")]; };
-    const auto groupMatches = [&] { return matches[pick("PoolMatches", "GroupMatches", "GroupMatches")]; };
+    const auto groupMatches = [&] { return matches[groupMatchesKey()]; };
     const auto semiFinals = [&] { return matches[pick("SemiFinals", "SemiFinalMatches", "SemiFinalMatches")]; };
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"\"UserTeam\" is missing", [&] { teams = Value::array(); }},
@@ -317,7 +317,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
         EXPECT_FALSE(dialog());
         EXPECT_TRUE(Tournament::forMode(otherMode).isUnderWay());
         manager().checkNextMatch();
-        EXPECT_EQ(screen(), pick(17, 27, 43));
+        EXPECT_EQ(screen(), teamChoiceScreen());
     }
 
     begin();

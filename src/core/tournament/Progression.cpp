@@ -37,6 +37,7 @@ std::string CurrentMatch::tie() const
     }
     fixture.winner = FixtureRecord::kTied;
     fixture.isDraw = true;
+    // A tie's news names the second team first, unlike a win's, which names the winner.
     return FormattedString("%s tied with %s - ", team2.name.c_str(), team1.name.c_str());
 }
 

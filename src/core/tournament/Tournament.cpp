@@ -38,7 +38,7 @@ ParsedJson parseDefault(const char* document)
 /// The saved copy at `path` if there is one, else the default.
 ParsedJson parseSavedOrDefault(const char* document, const std::string& path)
 {
-    return files::exists(path) ? parseJson(files::read(path).value_or("")) : parseDefault(document);
+    return parseJson(getDataFromJsonAt(defaultName(document), path));
 }
 
 /// A team of the tournament that no team file has, and so no match could be played against.
@@ -133,6 +133,7 @@ void Tournament::loadMatches()
     if (m_records.userRecord() && !settings().has(format().resumeKey))
         saveResumeFlag(true);
     saveTrophyDataForWinnerTeam();
+    // Of the six documents, the DOD's matches alone have their saved copy from the first start on.
     if (format().mode == kModeDOD && !files::exists(saved.firstPath()))
         saveDataToJson(writeTournament(m_records).matches, savedName(format().matchesDocument));
 }

@@ -39,10 +39,12 @@ struct StageFormat {
     int teamsInList;
     const char* matchList;
     int matchCount;
+    /// The key of the number of its matches that have been played.
     const char* counter;
     /// Null for a stage without news.
     const char* ticker = nullptr;
 
+    /// The keys of `teamLists` that are in use: as many as the stage has pools.
     std::span<const char* const> lists() const { return {teamLists.data(), teamLists[1] ? 2u : 1u}; }
 };
 
@@ -57,9 +59,11 @@ struct TournamentFormat {
     std::array<StageFormat, kStages.size()> stages;
     /// The last places of the group, which the team choice fills.
     int guestCount = 0;
+    /// The highest id that a team may have in the documents.
     int largestId;
     /// The wins of a champion who has won every match.
     int undefeatedWins;
+    /// The stored setting and the member of `GameState` that mark the tournament as under way.
     const char* resumeKey;
     bool GameState::*resumeLater;
     /// Takes the team's place among the choices; null where no trophies are kept.

@@ -5,23 +5,31 @@
 #include <utility>
 
 namespace doraven {
+namespace {
+
+/// The first of the teams whose member is `wanted`, or null.
+template <class Teams, class Wanted, class Member>
+auto findTeam(Teams& teams, const Wanted& wanted, Member member) -> decltype(&*teams.begin())
+{
+    const auto record = std::ranges::find(teams, wanted, member);
+    return record == teams.end() ? nullptr : &*record;
+}
+
+} // namespace
 
 const TeamRecord* StageRecords::team(int id) const
 {
-    const auto record = std::ranges::find(teams, id, &TeamRecord::id);
-    return record == teams.end() ? nullptr : &*record;
+    return findTeam(teams, id, &TeamRecord::id);
 }
 
 TeamRecord* StageRecords::team(int id)
 {
-    const auto record = std::ranges::find(teams, id, &TeamRecord::id);
-    return record == teams.end() ? nullptr : &*record;
+    return findTeam(teams, id, &TeamRecord::id);
 }
 
 const TeamRecord* StageRecords::teamNamed(std::string_view name) const
 {
-    const auto record = std::ranges::find(teams, name, &TeamRecord::name);
-    return record == teams.end() ? nullptr : &*record;
+    return findTeam(teams, name, &TeamRecord::name);
 }
 
 Stage TournamentRecords::stage() const

@@ -78,6 +78,7 @@ void BoardWriter::showPreFinalResults()
     write(m_plan.finalist, m_leftSize,
           FormattedString(m_plan.finalistFormat, playOffs[kQualifier1].winnerName.c_str()));
     writeLoser(m_plan.eliminated, playOffs[kEliminator]);
+    // The one text of the boards without a shadow.
     m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_slate, m_plan.nextMatch));
     writeLines(m_plan.preFinalMatch, m_rightSize, {"Qualifier 2", versusOpponent()});
 }
@@ -163,9 +164,7 @@ void BoardWriter::writeLines(const BoardPlan::Lines<count>& spots, float size,
 
 LabelPtr BoardWriter::write(const BoardPlan::Spot& spot, float size, std::string_view text, Colour colour)
 {
-    auto label = m_slate.addChild(makeShadowedLabel(text, size, {}, TextAlign::left), placementOn(m_slate, spot));
-    label->setColour(colour);
-    return label;
+    return writeOn(m_slate, text, size, placementOn(m_slate, spot), colour, TextAlign::left);
 }
 
 Colour BoardWriter::colourOf(const TeamRecord& team) const

@@ -1,6 +1,5 @@
 #include "tournaments/league/LeagueScreens.h"
 
-#include "core/FlurryHelper.h"
 #include "layout/ScreenKit.h"
 #include "tournaments/TournamentKit.h"
 #include "tournaments/TournamentManager.h"
@@ -74,19 +73,12 @@ void LeagueScreen::quitFromResultsScreen()
 
 void LeagueScreen::playAgainFromLostScreen()
 {
-    endLeague("restart", m_manager.teamChoiceScreen());
+    resetAndLeave(m_manager, "restart", m_manager.teamChoiceScreen());
 }
 
 void LeagueScreen::quitFromLostScreen()
 {
-    endLeague("retired", kScreenModeSelection);
-}
-
-void LeagueScreen::endLeague(const char* event, MenuScreenId nextScreen)
-{
-    m_manager.resetData();
-    FlurryHelper::sharedHelper().logFlurryEvent(m_manager.eventName(event));
-    clickThroughTo(nextScreen);
+    resetAndLeave(m_manager, "retired", kScreenModeSelection);
 }
 
 } // namespace doraven

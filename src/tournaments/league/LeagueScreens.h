@@ -2,7 +2,6 @@
 
 #include "core/tournament/TournamentFormat.h"
 #include "layout/MenuLayer.h"
-#include "layout/MenuScreenId.h"
 
 namespace doraven {
 
@@ -27,7 +26,6 @@ private:
     void quitFromResultsScreen();
     void playAgainFromLostScreen();
     void quitFromLostScreen();
-    void endLeague(const char* event, MenuScreenId nextScreen);
 
     TournamentManager& m_manager;
     Stage m_stage;

@@ -23,7 +23,7 @@ constexpr std::pair<const char*, float> kInstructions[] = {
 };
 
 constexpr float kVerdictSeconds = 2.5f;
-/// An outright win has had its picture at the end of the match.
+/// An outright win has had its picture at the end of the match, and shows nothing here.
 constexpr float kOutrightWinSeconds = 0.5f;
 /// By the player's last stage.
 constexpr std::array kClosingBoards{kScreenWCGroups, kScreenWCQuarterFinal, kScreenWCSemiFinal, kScreenWCFinal};
@@ -102,14 +102,15 @@ void DVWorldCupOverScreen::onEnter()
 {
     const Resolution& r = resolution();
     const TournamentRecords& cup = manager().records();
+    const bool isOutrightWin = cup.userWon() && !cup.finalWasTied();
     if (!cup.userWon())
         addChild(makePicture(r.WORLDCUP_YOU_LOST_SCREEN), {.at = r.centre()});
-    else if (cup.finalWasTied())
+    else if (!isOutrightWin)
         addChild(makeBackground(r.WORLDCUP_YOU_WON_SCREEN));
 
     const MenuScreenId board = kClosingBoards[cup.userStage()];
     menuStates().currentScreen = board;
-    performSelectorAfterDelay(leadTo(board), children().empty() ? kOutrightWinSeconds : kVerdictSeconds);
+    performSelectorAfterDelay(leadTo(board), isOutrightWin ? kOutrightWinSeconds : kVerdictSeconds);
 }
 
 } // namespace doraven

@@ -8,6 +8,7 @@ namespace doraven {
 /// Tells the player what lies ahead, and leads through the intro video to the first board.
 class DVWorldCupLoadingScreen : public MenuLayer {
 public:
+    /// There is one way on, whatever the tag.
     void setNextLayer(int tag) override;
 
 protected:

@@ -26,25 +26,18 @@ constexpr float kHeadlineScale = 1.75f;
 /// A larger margin between two of the computer's teams is in runs.
 constexpr int kLargestWicketMargin = 10;
 
-LabelPtr write(Node& screen, std::string_view text, float size, const Placement& place, Colour colour = kWhite)
-{
-    auto label = screen.addChild(makeShadowedLabel(text, size), place);
-    label->setColour(colour);
-    return label;
-}
-
 void writeHeadline(Node& screen, std::string_view text, float y, Colour colour = kWhite, float scale = 1)
 {
     const Resolution& r = resolution();
-    write(screen, text, r.WORLDCUP_TEAMS_STAT_FONT_SIZE * kHeadlineScale * scale,
-          {.at = Point{std::trunc(r.centre().x), y}}, colour);
+    writeOn(screen, text, r.WORLDCUP_TEAMS_STAT_FONT_SIZE * kHeadlineScale * scale,
+            {.at = Point{std::trunc(r.centre().x), y}}, colour);
 }
 
 void addTVLabels(Node& screen, const char* pool)
 {
     const Resolution& r = resolution();
     const auto writeTitle = [&](const char* text, Point at) {
-        write(screen, text, r.FONT_SIZE_2 * r.ASSETS_SCALE_FACTOR, {.at = at, .anchor = anchor::kBottomLeft});
+        writeOn(screen, text, r.FONT_SIZE_2 * r.ASSETS_SCALE_FACTOR, {.at = at, .anchor = anchor::kBottomLeft});
     };
     writeTitle("Group Stage - Group", {r.WORLDCUP_GROUPLABEL_X_POS, r.WORLDCUP_GROUPLABEL_Y_POS});
     writeTitle(pool, r.at(2.0f / 3, 0.73125f));
@@ -55,8 +48,8 @@ void addTVLabels(Node& screen, const char* pool)
                                                       {"Tied", r.WORLDCUP_TIEDLABEL_X_POS},
                                                       {"Pts", r.WORLDCUP_PONITSLABEL_X_POS}};
     for (const auto& [heading, x] : headings)
-        write(screen, heading, r.WORLDCUP_TEAMS_STAT_FONT_SIZE,
-              {.at = Point{x, r.WORLDCUP_PLAYEDLABEL_Y_POS}, .anchor = anchor::kBottomLeft});
+        writeOn(screen, heading, r.WORLDCUP_TEAMS_STAT_FONT_SIZE,
+                {.at = Point{x, r.WORLDCUP_PLAYEDLABEL_Y_POS}, .anchor = anchor::kBottomLeft});
 }
 
 /// Answers with the box from the name to the points.
@@ -64,7 +57,7 @@ Rect addRow(Node& screen, const TeamRecord& team, float top, Colour colour)
 {
     const Resolution& r = resolution();
     const auto writeCell = [&](const std::string& text, float x, Point anchor = anchor::kTop) {
-        return write(screen, text, r.WORLDCUP_TEAMS_STAT_FONT_SIZE, {.at = Point{x, top}, .anchor = anchor}, colour)
+        return writeOn(screen, text, r.WORLDCUP_TEAMS_STAT_FONT_SIZE, {.at = Point{x, top}, .anchor = anchor}, colour)
             ->boundingBox();
     };
     Rect row = writeCell(toupper(team.name), r.WORLDCUP_TEAM_NAME_LABEL_X_POS, anchor::kTopLeft);
@@ -207,6 +200,7 @@ NodePtr makeTicker(const Rect& band, const TournamentRecords& records, Stage sta
     const std::string& news = records.stages[stage].ticker;
     const float turn = tickerTurn(stage, news.size()) * r.WINDOW_WIDTH;
 
+    // The label holds only as much of the news as a formatted text can, while its turn counts all of it.
     auto clip = create<ClipLayer>(band);
     Node& label = *clip->addChild(create<BitmapLabel>(FormattedString("%s", news.c_str()), kTickerFont),
                                   {.at = Point{r.WINDOW_WIDTH, band.centre().y},

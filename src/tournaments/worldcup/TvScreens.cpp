@@ -64,6 +64,8 @@ void TvScreen::ccTouchesBegan(const Touch& touch)
         clickThroughTo(kScreenWCMessage);
 }
 
+/// Unlike the back button, the device's back key leaves a lost board for the options, where the cup can still be kept
+/// for later. Only the final's board, which the player sees once the cup is over, clears the cup away.
 void TvScreen::keyBackClicked()
 {
     if (messageShown)
