@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "match/scene/Delivery.h"
+#include "match/scoring/InningsRules.h"
 
 #include <memory>
 #include <optional>
@@ -273,6 +274,8 @@ private:
 
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();
+    /// Finishes the innings of a chase that the last ball has decided, and says how it went.
+    ChaseResult finishDecidedChase();
     void checkWDMatchEnd();
     void checkWCMatchEnd() { checkTournamentMatchEnd(ACH_WC_MATCH); }
     void checkIPLMatchEnd() { checkTournamentMatchEnd(ACH_IPL_MATCH); }
