@@ -48,11 +48,16 @@ struct Delivery {
     bool powerOverFinished = false;
 
     /// Each of these is cleared when its moment comes.
+    /// The ball will break the stumps as it passes the batsman, or just after it leaves the bat.
     bool bowledPending = false;
+    /// The batsman has played the ball onto his stumps, which it reaches late in the shot.
     bool bowledOffShot = false;
+    /// An edge that the keeper takes.
     bool keeperCatchPending = false;
+    /// The fielder who will catch the ball, and the one who will stop it.
     const Fielding* pendingCatch = nullptr;
     const Fielding* pendingStop = nullptr;
+    /// The fielder who will leap at a six.
     std::optional<int> pendingJump;
 };
 

@@ -190,6 +190,7 @@ protected:
 private:
     /// GamePlay.cpp
     void update(float seconds);
+    /// Adds the ball's runs to those of the power over, and notes whether it was the power over's last ball.
     void notePowerOver();
     void consumePowerOver();
 
@@ -198,6 +199,7 @@ private:
     void setupStadium();
     void setTapButton();
     void showActivityIndicator();
+    /// Takes up the stored setting of whether a power over is armed, and shows its mark beside the HUD while it is.
     void powerOverIndicator();
 
     /// GamePlayDelivery.cpp
@@ -230,6 +232,7 @@ private:
     void checkFielderCatch(const BallPath& shot);
     void checkKeeperOut();
     void checkLBW(const BattingAction& action);
+    /// Sends the fielder whom the shot names after a three or a four, and has one leap at a six.
     void checkFielderAI(const BallPath& shot);
     void moveFielders();
     void playFielderAnimation(const Fielding& fielding);

@@ -124,6 +124,7 @@ void GamePlay::restartGame()
     Director::sharedDirector().replaceScene(create<GamePlay>()->scene());
 }
 
+/// The click is heard at the old setting, and the new one then takes effect.
 void GamePlay::soundPMenu()
 {
     restoreEffectsVolume();
