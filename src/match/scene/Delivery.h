@@ -47,17 +47,14 @@ struct Delivery {
     /// It was the last of a power over.
     bool powerOverFinished = false;
 
-    /// Each of these is cleared when its moment comes.
-    /// The ball will break the stumps as it passes the batsman, or just after it leaves the bat.
+    /// What is still to come, each cleared when it happens: the ball breaks the stumps as it passes the batsman or just
+    /// after it leaves the bat; a ball played on rolls onto them late in the shot; the keeper takes an edge.
     bool bowledPending = false;
-    /// The batsman has played the ball onto his stumps, which it reaches late in the shot.
     bool bowledOffShot = false;
-    /// An edge that the keeper takes.
     bool keeperCatchPending = false;
-    /// The fielder who will catch the ball, and the one who will stop it.
+    /// Also still to come: the fielders who catch the ball, who stop it, and who leap at a six.
     const Fielding* pendingCatch = nullptr;
     const Fielding* pendingStop = nullptr;
-    /// The fielder who will leap at a six.
     std::optional<int> pendingJump;
 };
 
