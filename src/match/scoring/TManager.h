@@ -119,7 +119,4 @@ private:
     bool showCurrentRR = true;
 };
 
-/// The crowd's cheer at the ground of the game state's mode.
-const char* cheerSound();
-
 } // namespace doraven
