@@ -18,8 +18,8 @@ private:
 /// Closes the card that the match has up, and lets the match go on.
 void continueMatch();
 
-/// The CONTINUE button that every card of the match closes with, in a menu of its own. `buttonAt` is the button's place
-/// in that menu.
+/// The CONTINUE button of the score card and of the academy's boards, which calls `continueMatch`, in a menu of its
+/// own. `buttonAt` is the button's place in that menu.
 void addContinueMenu(Node& card, Point buttonAt, int z = 0);
 
 } // namespace doraven
