@@ -2,11 +2,11 @@
 
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
-#include "core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+#include "match/overlays/Outcome.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
 #include "match/scoring/TManager.h"
@@ -156,10 +156,8 @@ void GamePlay::logQuit() const
     FlurryHelper& flurry = FlurryHelper::sharedHelper();
     switch (m_game.gameMode) {
     case kModeDuvIrezUzud:
-        return flurry.logFlurryEventWithParameter(
-            FormattedString("Duv Irez Uzud, %i overs - finished", m_game.oversPerInnings), "rating", "0");
     case kModeRadorEraroderur:
-        return flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", "yes", "rating", "0");
+        return logMatchFinished(m_game.gameMode, true, 0);
     case kModeAcademy:
         return flurry.logFlurryEventWithParameter("Academy - finished", "quit", "yes");
     case kModeTwoPlayer:
