@@ -120,14 +120,19 @@ void reportOutcome(const Outcome& outcome)
 void logMatchFinished(GameMode mode, bool quit, int stars)
 {
     FlurryHelper& flurry = FlurryHelper::sharedHelper();
-    const std::string rating = std::to_string(stars);
-    if (mode == kModeDuvIrezUzud) {
-        const int overs = GameState::sharedGameState().oversPerInnings;
-        flurry.logFlurryEventWithParameter(FormattedString("Duv Irez Uzud, %i overs - finished", overs), "rating",
-                                           rating);
-    } else if (mode == kModeRadorEraroderur) {
-        flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", quit ? "yes" : "no", "rating",
-                                           rating);
+    const char* quitAnswer = quit ? "yes" : "no";
+    switch (mode) {
+    case kModeDuvIrezUzud:
+        return flurry.logFlurryEventWithParameter(
+            FormattedString("Duv Irez Uzud, %i overs - finished", GameState::sharedGameState().oversPerInnings),
+            "rating", std::to_string(stars));
+    case kModeRadorEraroderur:
+        return flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", quitAnswer, "rating",
+                                                  std::to_string(stars));
+    case kModeAcademy:
+        return flurry.logFlurryEventWithParameter("Academy - finished", "quit", quitAnswer);
+    default:
+        return;
     }
 }
 

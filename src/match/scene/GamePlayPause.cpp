@@ -153,18 +153,10 @@ void GamePlay::quitPMenu()
 
 void GamePlay::logQuit() const
 {
-    FlurryHelper& flurry = FlurryHelper::sharedHelper();
-    switch (m_game.gameMode) {
-    case kModeDuvIrezUzud:
-    case kModeRadorEraroderur:
-        return logMatchFinished(m_game.gameMode, true, 0);
-    case kModeAcademy:
-        return flurry.logFlurryEventWithParameter("Academy - finished", "quit", "yes");
-    case kModeTwoPlayer:
-        return flurry.logFlurryEvent("2P games exited");
-    default:
-        return;
-    }
+    if (m_game.gameMode == kModeTwoPlayer)
+        FlurryHelper::sharedHelper().logFlurryEvent("2P games exited");
+    else
+        logMatchFinished(m_game.gameMode, true, 0);
 }
 
 } // namespace doraven
