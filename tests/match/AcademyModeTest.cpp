@@ -43,21 +43,6 @@ protected:
         awaitField();
     }
 
-    void awaitField()
-    {
-        waitFrames();
-        waitUntil([] { return game().matchRunning; });
-    }
-
-    static Rect boxOf(std::string_view name, Caller caller = Caller::current())
-    {
-        const std::vector<ShownNode> nodes = look::nodes();
-        const auto node = std::ranges::find(nodes, name, &ShownNode::name);
-        if (node == nodes.end())
-            abandonTest(std::string(name) + " is not in view.", caller);
-        return node->rect;
-    }
-
     /// Of the ball that is about to be bowled: where its shadow is in the frame in which it is lowest.
     Point watchBounce()
     {

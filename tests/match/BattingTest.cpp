@@ -176,7 +176,8 @@ TEST_F(Batting, DucksAndHatTricksAreShown)
 
 TEST_F(Batting, TheSameTapsGiveTheSameGameAtAnyFrameRate)
 {
-    struct Outcome {
+    /// What one ball came to.
+    struct BallOutcome {
         float timing;
         int total;
         float seconds;
@@ -184,7 +185,7 @@ TEST_F(Batting, TheSameTapsGiveTheSameGameAtAnyFrameRate)
     const auto playAt = [this](int rate) {
         restart();
         beginNets();
-        std::vector<Outcome> outcomes;
+        std::vector<BallOutcome> outcomes;
         const float step = 1.0f / static_cast<float>(rate);
         for (int ball = 0; ball < 12; ++ball) {
             bowlOnly(kStraightBalls[static_cast<size_t>(ball) % 3]);
@@ -210,10 +211,10 @@ TEST_F(Batting, TheSameTapsGiveTheSameGameAtAnyFrameRate)
         return outcomes;
     };
 
-    const std::vector<Outcome> usual = playAt(60);
+    const std::vector<BallOutcome> usual = playAt(60);
     EXPECT_GT(usual.back().total, 12);
     for (const int rate : {30, 120}) {
-        const std::vector<Outcome> other = playAt(rate);
+        const std::vector<BallOutcome> other = playAt(rate);
         for (size_t ball = 0; ball < usual.size(); ++ball) {
             SCOPED_TRACE(std::to_string(rate) + " frames a second, ball " + std::to_string(ball));
             EXPECT_NEAR(other[ball].timing, usual[ball].timing, 0.001f);

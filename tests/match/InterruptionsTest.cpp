@@ -147,6 +147,23 @@ TEST_F(Interruptions, RestartAndQuitLeaveNothingOfTheBallBehind)
     EXPECT_EQ(game().careerGames, 0);
 }
 
+TEST_F(Interruptions, AQuitIsLoggedAsTheEndOfTheMatchWithNoStars)
+{
+    const std::pair<MatchSetup, Call> cases[] = {
+        {kSlog, {"logFlurryEventWithParameter", "Duv Irez Uzud, 5 overs - finished", "rating", "0"}},
+        {chaseOf(50), {"logFlurryEventWithParameter", "Rador Eraroderur - finished", "quit", "yes", "rating", "0"}},
+    };
+    for (const auto& [setup, event] : cases) {
+        begin(setup);
+        batsman.play(kSix);
+        activity().pressKey(Key::back);
+        tap(Resolution::QUIT_BUTTON);
+        batsman.leaveMatch();
+        EXPECT_EQ(countCalls({event[0], event[1]}), 1) << event[1];
+        EXPECT_EQ(countCalls(event), 1) << event[1];
+    }
+}
+
 TEST_F(Interruptions, TheSoundComesBackHoweverShortThePause)
 {
     const Audio& audio = Audio::sharedAudio();

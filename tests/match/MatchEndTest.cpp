@@ -57,6 +57,9 @@ TEST_F(MatchEnd, AFullInningsAddsUpEverywhere)
     batsman.leaveMatch();
     EXPECT_TRUE(!game().currentGamePlay && !game().currentBatsman && !manager().gamePlay);
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Runs Per Over - DV Standard", "average", "18"}), 1);
+    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Duv Irez Uzud, 5 overs - finished", "rating",
+                          std::to_string(game().lastMatchStars)}),
+              1);
     restart();
     EXPECT_EQ(game().yourBest5Overs, kRuns);
     EXPECT_EQ(game().careerGames, 1);

@@ -22,6 +22,12 @@ public:
     {
         if (!startMatch(setup))
             abandonTest("The match did not start.");
+        awaitField();
+    }
+
+    /// Returns once the match that has been started has its field built.
+    void awaitField()
+    {
         waitFrames();
         waitUntil([] { return game().matchRunning; });
     }
@@ -41,14 +47,17 @@ public:
         return std::ranges::any_of(look::nodes(), [name](const ShownNode& node) { return node.name == name; });
     }
 
-    void tap(std::string_view name, Caller caller = Caller::current())
+    /// Of the first picture or text of that name in view.
+    static Rect boxOf(std::string_view name, Caller caller = Caller::current())
     {
         const std::vector<ShownNode> nodes = look::nodes();
         const auto node = std::ranges::find(nodes, name, &ShownNode::name);
         if (node == nodes.end())
             abandonTest(std::string(name) + " is not in view.", caller);
-        activity().tap(node->rect.centre());
+        return node->rect;
     }
+
+    void tap(std::string_view name, Caller caller = Caller::current()) { activity().tap(boxOf(name, caller).centre()); }
 
     int timesHeard(std::string_view sound) { return static_cast<int>(std::ranges::count(sounds(), sound)); }
 

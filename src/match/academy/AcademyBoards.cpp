@@ -5,7 +5,7 @@
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 #include "match/academy/SMManager.h"
-#include "match/scene/GamePlay.h"
+#include "match/overlays/ScoreCardLayer.h"
 
 namespace doraven {
 namespace {
@@ -43,22 +43,18 @@ void AcademyBoard::setBatsmanBowlingCard()
 
 void AcademyBoard::continuebutton()
 {
-    const Resolution& r = resolution();
-    const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
-    button->setPosition(r.AM_SCORECARD_CONTINUE_IMAGE);
-    addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR, .z = kZContinue});
-}
-
-void AcademyBoard::continueMatch()
-{
-    playClick();
-    GameState::sharedGameState().currentGamePlay->removeScoreCard();
+    addContinueMenu(*this, resolution().AM_SCORECARD_CONTINUE_IMAGE, kZContinue);
 }
 
 void AMScoreBoard::onEnter()
 {
     setBatsmanBowlingCard();
     registerWithTouchDispatcher({.kind = TouchRule::standard});
+}
+
+void AMScoreBoard::ccTouchesEnded(const Touch& /*touch*/)
+{
+    continueMatch();
 }
 
 void AMScoreBoard::board()

@@ -9,7 +9,6 @@ class AcademyBoard : public Layer {
 protected:
     /// Builds the board and its button.
     void setBatsmanBowlingCard();
-    static void continueMatch();
 
 private:
     void continuebutton();
@@ -20,7 +19,7 @@ private:
 class AMScoreBoard : public AcademyBoard {
 protected:
     void onEnter() override;
-    void ccTouchesEnded(const Touch& /*touch*/) override { continueMatch(); }
+    void ccTouchesEnded(const Touch& /*touch*/) override;
 
 private:
     void board() override;

@@ -13,6 +13,7 @@
 #include "match/academy/AcademyBoards.h"
 #include "match/academy/SMManager.h"
 #include "match/academy/TimingMeter.h"
+#include "match/overlays/Outcome.h"
 #include "match/scene/Field.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/MatchSetup.h"
@@ -192,7 +193,7 @@ void AcademyMode::removeScoreCard()
 
 void AcademyMode::leaveAcademy()
 {
-    FlurryHelper::sharedHelper().logFlurryEventWithParameter("Academy - finished", "quit", "no");
+    logMatchFinished(kModeAcademy, false, 0);
     delayScreen();
     m_game.saveProgress();
     if (m_game.isSkillTest)

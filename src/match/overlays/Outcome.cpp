@@ -102,24 +102,37 @@ std::string shareText(const Outcome& outcome, SocialNetwork network)
 void reportOutcome(const Outcome& outcome)
 {
     GameState& game = GameState::sharedGameState();
-    FlurryHelper& flurry = FlurryHelper::sharedHelper();
     const bool won = outcome.result() == ChaseResult::won;
-    const std::string stars = std::to_string(game.lastMatchStars);
 
     // A level final goes to the player too, though it earns no achievement.
     game.finalJustWon = outcome.isFinal && outcome.result() != ChaseResult::lost;
     if (outcome.isFinal && won)
         reportTrophy(outcome);
 
-    if (outcome.mode == kModeDuvIrezUzud) {
-        flurry.logFlurryEventWithParameter(FormattedString("Duv Irez Uzud, %i overs - finished", game.oversPerInnings),
-                                           "rating", stars);
-    } else if (outcome.mode == kModeRadorEraroderur) {
-        if (won) {
-            flurry.logFlurryEventWithParameter("Rador Eraroderur - dominated", "level",
-                                               std::to_string(game.wdCurrentLevel), "rating", stars);
-        }
-        flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", "no", "rating", stars);
+    if (outcome.mode == kModeRadorEraroderur && won) {
+        FlurryHelper::sharedHelper().logFlurryEventWithParameter("Rador Eraroderur - dominated", "level",
+                                                                 std::to_string(game.wdCurrentLevel), "rating",
+                                                                 std::to_string(game.lastMatchStars));
+    }
+    logMatchFinished(outcome.mode, false, game.lastMatchStars);
+}
+
+void logMatchFinished(GameMode mode, bool quit, int stars)
+{
+    FlurryHelper& flurry = FlurryHelper::sharedHelper();
+    const char* quitAnswer = quit ? "yes" : "no";
+    switch (mode) {
+    case kModeDuvIrezUzud:
+        return flurry.logFlurryEventWithParameter(
+            FormattedString("Duv Irez Uzud, %i overs - finished", GameState::sharedGameState().oversPerInnings),
+            "rating", std::to_string(stars));
+    case kModeRadorEraroderur:
+        return flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", quitAnswer, "rating",
+                                                  std::to_string(stars));
+    case kModeAcademy:
+        return flurry.logFlurryEventWithParameter("Academy - finished", "quit", quitAnswer);
+    default:
+        return;
     }
 }
 

@@ -39,4 +39,8 @@ std::string shareText(const Outcome& outcome, SocialNetwork network);
 /// Reports the outcome's achievements and analytics, and notes a won final for the screens that follow.
 void reportOutcome(const Outcome& outcome);
 
+/// Tells the analytics that a match of Duv Irez Uzud, Rador Eraroderur or the academy is over, whether played out or
+/// quit; the first two with the stars that it earned. The tournaments and two-player matches have other events.
+void logMatchFinished(GameMode mode, bool quit, int stars);
+
 } // namespace doraven

@@ -137,17 +137,23 @@ void ScoreCardLayer::board()
 void ScoreCardLayer::continuebutton()
 {
     const Resolution& r = resolution();
-    const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
     // The 854x480 layout would have it touch the bowling headings.
     const float lowest = r.centre().y - r.inPicture(kDeepestButton);
-    button->setPosition({r.SCORECARD_CONTINUE_IMAGE.x, std::max(r.SCORECARD_CONTINUE_IMAGE.y, lowest)});
-    addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR});
+    addContinueMenu(*this, {r.SCORECARD_CONTINUE_IMAGE.x, std::max(r.SCORECARD_CONTINUE_IMAGE.y, lowest)});
 }
 
-void ScoreCardLayer::continueMatch()
+void continueMatch()
 {
     playClick();
     GameState::sharedGameState().currentGamePlay->removeScoreCard();
+}
+
+void addContinueMenu(Node& card, Point buttonAt, int z)
+{
+    const Resolution& r = resolution();
+    const auto button = create<MenuItemSprite>(r.SCORECARD_CONT_BUTTON, r.SCORECARD_CONT_BUTTON_PRESSED, continueMatch);
+    button->setPosition(buttonAt);
+    card.addChild(makeMenu({button}), {.at = r.SCORECARD_CONT_MENU, .scale = r.ASSETS_SCALE_FACTOR, .z = z});
 }
 
 } // namespace doraven

@@ -10,7 +10,6 @@ namespace batsmanPart {
 enum : size_t { cap, face, shirt, leftLeg, rightLeg, leftSleeve, rightSleeve, leftArm, rightArm, hair = 18 };
 }
 
-/// The bowler and the fielders are built alike, except that he has hair where they have a cap.
 namespace fieldPart {
 enum : size_t { boots, hairOrCap, head, leftHand, rightHand, leftSleeve, rightSleeve, legs, shirt };
 }
@@ -37,34 +36,44 @@ void Batsman::colorBatsman(const Kit& kit)
     tint({leftLeg, rightLeg}, kit.pants);
 }
 
-Bowler::Bowler() : Rig(game().bodyPartsData.bowler, "Bowler_", game().fieldAnimations) {}
+FieldRig::FieldRig(const std::vector<RigPart>& data, std::string_view imagePath)
+    : Rig(data, imagePath, game().fieldAnimations)
+{
+}
 
-void Bowler::colorBowler(const Kit& kit)
+void FieldRig::wear(const Kit& kit, Colour headwear)
 {
     using namespace fieldPart;
-    tint({hairOrCap}, kit.hair);
-    tint({head, leftHand, rightHand}, kit.skin);
+    tint({hairOrCap}, headwear);
+    tintSkin(kit.skin);
     tint({shirt}, kit.shirt);
     tint({leftSleeve, rightSleeve}, kit.sleeve);
     tint({legs}, kit.pants);
+}
+
+void FieldRig::tintSkin(Colour skin)
+{
+    using namespace fieldPart;
+    tint({head, leftHand, rightHand}, skin);
+}
+
+Bowler::Bowler() : FieldRig(game().bodyPartsData.bowler, "Bowler_") {}
+
+void Bowler::colorBowler(const Kit& kit)
+{
+    wear(kit, kit.hair);
 }
 
 void Bowler::colorBowlerSkin()
 {
-    using namespace fieldPart;
-    tint({head, leftHand, rightHand}, kDarkSkin);
+    tintSkin(kDarkSkin);
 }
 
-Fielder::Fielder() : Rig(game().bodyPartsData.fielder, "fielder_", game().fieldAnimations) {}
+Fielder::Fielder() : FieldRig(game().bodyPartsData.fielder, "fielder_") {}
 
 void Fielder::colorFielder(const Kit& kit)
 {
-    using namespace fieldPart;
-    tint({hairOrCap}, kit.cap);
-    tint({head, leftHand, rightHand}, kit.skin);
-    tint({shirt}, kit.shirt);
-    tint({leftSleeve, rightSleeve}, kit.sleeve);
-    tint({legs}, kit.pants);
+    wear(kit, kit.cap);
 }
 
 NonStriker::NonStriker()

@@ -19,7 +19,18 @@ public:
     }
 };
 
-class Bowler : public Rig {
+/// The bowler and the fielders, who are built alike and share their animations. They wear the same kit, except that
+/// the bowler has his hair where the fielders have a cap.
+class FieldRig : public Rig {
+protected:
+    FieldRig(const std::vector<RigPart>& data, std::string_view imagePath);
+
+    void wear(const Kit& kit, Colour headwear);
+    /// The face and the hands.
+    void tintSkin(Colour skin);
+};
+
+class Bowler : public FieldRig {
 public:
     Bowler();
     void colorBowler(const Kit& kit);
@@ -33,7 +44,7 @@ public:
     }
 };
 
-class Fielder : public Rig {
+class Fielder : public FieldRig {
 public:
     /// The still frame in which he lies after a dive.
     static constexpr int kOnTheGround = 100;

@@ -47,10 +47,12 @@ struct Delivery {
     /// It was the last of a power over.
     bool powerOverFinished = false;
 
-    /// Each of these is cleared when its moment comes.
+    /// What is still to come, each cleared when it happens: the ball breaks the stumps as it passes the batsman or just
+    /// after it leaves the bat; a ball played on rolls onto them late in the shot; the keeper takes an edge.
     bool bowledPending = false;
     bool bowledOffShot = false;
     bool keeperCatchPending = false;
+    /// Also still to come: the fielders who catch the ball, who stop it, and who leap at a six.
     const Fielding* pendingCatch = nullptr;
     const Fielding* pendingStop = nullptr;
     std::optional<int> pendingJump;

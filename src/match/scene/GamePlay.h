@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/MenuItem.h"
 #include "match/scene/Delivery.h"
+#include "match/scoring/InningsRules.h"
 
 #include <memory>
 #include <optional>
@@ -189,6 +190,7 @@ protected:
 private:
     /// GamePlay.cpp
     void update(float seconds);
+    /// Adds the ball's runs to those of the power over, and notes whether it was the power over's last ball.
     void notePowerOver();
     void consumePowerOver();
 
@@ -197,6 +199,7 @@ private:
     void setupStadium();
     void setTapButton();
     void showActivityIndicator();
+    /// Takes up the stored setting of whether a power over is armed, and shows its mark beside the HUD while it is.
     void powerOverIndicator();
 
     /// GamePlayDelivery.cpp
@@ -229,6 +232,7 @@ private:
     void checkFielderCatch(const BallPath& shot);
     void checkKeeperOut();
     void checkLBW(const BattingAction& action);
+    /// Sends the fielder whom the shot names after a three or a four, and has one leap at a six.
     void checkFielderAI(const BallPath& shot);
     void moveFielders();
     void playFielderAnimation(const Fielding& fielding);
@@ -273,6 +277,8 @@ private:
 
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();
+    /// Finishes the innings of a chase that the last ball has decided, and says how it went.
+    ChaseResult finishDecidedChase();
     void checkWDMatchEnd();
     void checkWCMatchEnd() { checkTournamentMatchEnd(ACH_WC_MATCH); }
     void checkIPLMatchEnd() { checkTournamentMatchEnd(ACH_IPL_MATCH); }

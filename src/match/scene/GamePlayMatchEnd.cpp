@@ -49,12 +49,19 @@ void GamePlay::checkASSMatchEnd()
     countMatchForPrompts();
 }
 
-void GamePlay::checkWDMatchEnd()
+ChaseResult GamePlay::finishDecidedChase()
 {
     const ChaseResult result = chaseResult(m_game.targetScore, manager.runs, manager.isInningsComplete());
+    if (result != ChaseResult::undecided)
+        finishInnings();
+    return result;
+}
+
+void GamePlay::checkWDMatchEnd()
+{
+    const ChaseResult result = finishDecidedChase();
     if (result == ChaseResult::undecided)
         return;
-    finishInnings();
     countMatchForPrompts();
     if (result != ChaseResult::won) {
         upsellCounters().matchLost = true;
@@ -67,10 +74,9 @@ void GamePlay::checkWDMatchEnd()
 
 void GamePlay::checkTournamentMatchEnd(std::optional<AchievementIndex> forAWin)
 {
-    const ChaseResult result = chaseResult(m_game.targetScore, manager.runs, manager.isInningsComplete());
+    const ChaseResult result = finishDecidedChase();
     if (result == ChaseResult::undecided)
         return;
-    finishInnings();
     upsellCounters().matchWon = result == ChaseResult::won;
     upsellCounters().matchLost = result == ChaseResult::lost;
     if (result == ChaseResult::won && forAWin)

@@ -2,11 +2,11 @@
 
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
-#include "core/Text.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+#include "match/overlays/Outcome.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
 #include "match/scoring/TManager.h"
@@ -124,6 +124,7 @@ void GamePlay::restartGame()
     Director::sharedDirector().replaceScene(create<GamePlay>()->scene());
 }
 
+/// The click is heard at the old setting, and the new one then takes effect.
 void GamePlay::soundPMenu()
 {
     restoreEffectsVolume();
@@ -152,20 +153,10 @@ void GamePlay::quitPMenu()
 
 void GamePlay::logQuit() const
 {
-    FlurryHelper& flurry = FlurryHelper::sharedHelper();
-    switch (m_game.gameMode) {
-    case kModeDuvIrezUzud:
-        return flurry.logFlurryEventWithParameter(
-            FormattedString("Duv Irez Uzud, %i overs - finished", m_game.oversPerInnings), "rating", "0");
-    case kModeRadorEraroderur:
-        return flurry.logFlurryEventWithParameter("Rador Eraroderur - finished", "quit", "yes", "rating", "0");
-    case kModeAcademy:
-        return flurry.logFlurryEventWithParameter("Academy - finished", "quit", "yes");
-    case kModeTwoPlayer:
-        return flurry.logFlurryEvent("2P games exited");
-    default:
-        return;
-    }
+    if (m_game.gameMode == kModeTwoPlayer)
+        FlurryHelper::sharedHelper().logFlurryEvent("2P games exited");
+    else
+        logMatchFinished(m_game.gameMode, true, 0);
 }
 
 } // namespace doraven

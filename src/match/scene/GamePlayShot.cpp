@@ -127,6 +127,7 @@ void GamePlay::ballMiss()
         return;
     const BattingAction& action = m_delivery.battingAction->noKey;
     if (action.out == Dismissal::bowled) {
+        // A ball at the head that is left alone goes over the stumps.
         if (action.batAnimation == "head")
             return;
         dismiss("Bowled by ");

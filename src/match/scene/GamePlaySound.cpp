@@ -3,7 +3,7 @@
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "engine/platform/Audio.h"
-#include "match/scoring/TManager.h"
+#include "match/scene/Ground.h"
 
 namespace doraven {
 namespace {
@@ -65,7 +65,7 @@ void GamePlay::restoreEffectsVolume()
 void GamePlay::stopMatchSounds()
 {
     Audio::sharedAudio().stopBackgroundMusic();
-    Audio::sharedAudio().stopEffect(cheerSound());
+    Audio::sharedAudio().stopEffect(cheerSound(m_game.gameMode));
     restoreEffectsVolume();
 }
 
@@ -99,7 +99,7 @@ void GamePlay::playAppeal()
 
 void GamePlay::playCheer()
 {
-    playEffect(cheerSound());
+    playEffect(cheerSound(m_game.gameMode));
 }
 
 } // namespace doraven

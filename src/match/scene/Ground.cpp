@@ -1,5 +1,6 @@
 #include "match/scene/Ground.h"
 
+#include "core/Sounds.h"
 #include "layout/Resolution.h"
 
 namespace doraven {
@@ -19,6 +20,11 @@ Ground groundFor(GameMode mode)
     default:
         return {{r.STADIUM_END_1, r.STADIUM_END_2}, r.PITCH, true};
     }
+}
+
+const char* cheerSound(GameMode mode)
+{
+    return mode == kModeIPL ? sound::kCheerMusic : sound::kCheer;
 }
 
 } // namespace doraven

@@ -16,4 +16,7 @@ struct Ground {
 
 Ground groundFor(GameMode mode);
 
+/// The cheer of the crowd at the ground of this mode.
+const char* cheerSound(GameMode mode);
+
 } // namespace doraven

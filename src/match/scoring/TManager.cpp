@@ -2,11 +2,11 @@
 
 #include "core/AchievementHelper.h"
 #include "core/GameState.h"
-#include "core/Sounds.h"
 #include "engine/platform/Audio.h"
 #include "match/academy/SMManager.h"
 #include "match/rigs/Figures.h"
 #include "match/scene/GamePlay.h"
+#include "match/scene/Ground.h"
 #include "match/scoring/DVHUD.h"
 #include "match/scoring/InningsRules.h"
 #include "match/scoring/ShotRules.h"
@@ -60,11 +60,6 @@ void countWicketForAfterMatchCard(BowlerType style)
 }
 
 } // namespace
-
-const char* cheerSound()
-{
-    return game().gameMode == kModeIPL ? sound::kCheerMusic : sound::kCheer;
-}
 
 bool TManager::setBatBowlTeams(std::string_view battingName, std::string_view bowlingName)
 {
@@ -261,7 +256,7 @@ void TManager::checkFifty(int before, int after) const
 {
     if (!reachesMilestone(before, after))
         return;
-    playEffect(cheerSound());
+    playEffect(cheerSound(game().gameMode));
     if (game().currentBatsman)
         game().currentBatsman->playBatsmanAnimationWithRestoreFrame("fifty", Rig::kAtRest);
     if (game().gameMode == kModeIPL)

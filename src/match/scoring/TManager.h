@@ -90,10 +90,11 @@ public:
     GamePlay* gamePlay = nullptr;
     std::shared_ptr<DVHUD> hud;
 
-    /// Set by the academy's screens.
+    /// Of an academy match: the bowler's entry among the academy's bowlers, and the batsman's hand. Both are set before
+    /// the match starts.
     int academyBowlerIndex = 0;
     Hand batHand = Hand::right;
-    /// The academy bowler's "Color".
+    /// The academy bowler's "Color", as `setAcademyBowler` finds it.
     std::string academyBowlerColour;
 
 private:
@@ -117,8 +118,5 @@ private:
 
     bool showCurrentRR = true;
 };
-
-/// The crowd's cheer at the ground of the game state's mode.
-const char* cheerSound();
 
 } // namespace doraven

@@ -102,6 +102,8 @@ TEST_F(MatchResultScreen, WithoutSharingTheScoreCardFollowsAfterTwoSeconds)
     EXPECT_EQ(game().rating, 1);
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Rador Eraroderur - dominated", "level", "1", "rating", "3"}),
               1);
+    EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Rador Eraroderur - finished", "quit", "no", "rating", "3"}),
+              1);
 }
 
 TEST_F(MatchResultScreen, WithSharingItWaitsAndPostsOnlyWhenOnline)
