@@ -3,6 +3,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <map>
+
 namespace contentgen::grounds {
 namespace {
 
@@ -44,16 +46,9 @@ float chevrons(glm::vec2 at, float width, glm::vec2 pixel)
 
 Mowing mowingOf(const Source& pattern)
 {
-    const std::string name = pattern.text();
-    if (name == "bands")
-        return bands;
-    if (name == "diamonds")
-        return diamonds;
-    if (name == "arcs")
-        return arcs;
-    if (name == "chevrons")
-        return chevrons;
-    pattern.fail("is not bands, diamonds, arcs or chevrons");
+    static const std::map<std::string, Mowing> kMowings = {
+        {"bands", bands}, {"diamonds", diamonds}, {"arcs", arcs}, {"chevrons", chevrons}};
+    return pattern.lookUp(kMowings, "is not bands, diamonds, arcs or chevrons");
 }
 
 /// Single blades near the camera, where the eye expects to make them out.

@@ -27,10 +27,7 @@ Instrument instrumentOf(const Source& name)
         {"strike", playStrike}, {"noise", playNoise},   {"horns", playHorns},
         {"claps", playClaps},   {"voices", playVoices}, {"chatter", playChatter},
     };
-    const auto instrument = kInstruments.find(name.text());
-    if (instrument == kInstruments.end())
-        name.fail("is not an instrument");
-    return instrument->second;
+    return name.lookUp(kInstruments, "is not an instrument");
 }
 
 /// Each as [seconds, semitones, decibels].
