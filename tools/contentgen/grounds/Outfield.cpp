@@ -1,3 +1,4 @@
+#include "common/Boundary.h"
 #include "grounds/Layers.h"
 #include "grounds/Noise.h"
 
@@ -8,7 +9,6 @@
 namespace contentgen::grounds {
 namespace {
 
-constexpr float kRopeRadius = 46;
 constexpr float kBoardsRadius = 50;
 constexpr float kBoardsHeight = 1.35f;
 constexpr float kInnerCircleRadius = 27;
@@ -69,8 +69,8 @@ void paintBlades(Easel& easel, int count)
 void paintRope(Brush& brush, const std::vector<Colour>& cushions)
 {
     constexpr int kCushions = 44;
-    const Ring rope{kRopeRadius, 0};
-    brush.stroke(arc({kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
+    const Ring rope{boundary::kRopeRadius, 0};
+    brush.stroke(arc({boundary::kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
     brush.stroke(arc(rope.raised(0.03f), {}), 0.7f, kWhite * 0.88f);
     for (int cushion = 0; cushion < kCushions; ++cushion) {
         const Span span = Span{}.part(cushion, kCushions);
