@@ -1,4 +1,5 @@
 #include "content/BuiltContent.h"
+#include "content/ContentBuilder.h"
 #include "core/Text.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
@@ -8,7 +9,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -136,12 +136,12 @@ INSTANTIATE_TEST_SUITE_P(Content, Players, testing::Values(Profile::k480x320, Pr
 
 TEST(PlayerBuilder, StopsAtABrokenPoseWithItsFileAndTheReason)
 {
-    const std::string builder = binaryFolder() + "/contentgen";
-    if (!std::filesystem::exists(builder))
+    if (contentBuilder().empty())
         GTEST_SKIP() << "this build takes its content from another";
     const TemporaryFolder folder;
-    std::filesystem::copy(sourceFolder() + "/content/players", folder / "players");
-    std::ofstream(folder / "players/poses.json") << R"({"loop": {"pose": "loop"}})";
+    std::filesystem::create_directories(folder / "content");
+    std::filesystem::copy(sourceFolder() + "/content/players", folder / "content/players");
+    std::ofstream(folder / "content/players/poses.json") << R"({"loop": {"pose": "loop"}})";
     const struct {
         const char* key;
         const char* complaint;
@@ -156,12 +156,11 @@ TEST(PlayerBuilder, StopsAtABrokenPoseWithItsFileAndTheReason)
          "beyond the rig's frame"},
     };
     for (const auto& [key, complaint] : cases) {
-        std::ofstream(folder / "players/batsman.json")
+        std::ofstream(folder / "content/players/batsman.json")
             << R"({"stills": [], "animations": {"tap": {"keys": [{"at": 0}, {)" << key << "}]}}}";
-        EXPECT_NE(std::system(("cd '" + folder.path() + "' && '" + builder + "' players . out work 2> errors").c_str()),
-                  0);
-        EXPECT_THAT(files::read(folder / "errors").value_or(""),
-                    testing::AllOf(testing::HasSubstr("batsman.json"), testing::HasSubstr(complaint)));
+        const BuilderRun run = runContentStep("players", folder);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, testing::AllOf(testing::HasSubstr("batsman.json"), testing::HasSubstr(complaint)));
     }
 }
 
