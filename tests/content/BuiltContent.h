@@ -11,6 +11,7 @@
 namespace doraven::test {
 
 inline constexpr std::array<const char*, 2> kPictureSets = {"iphone", "iphonehd"};
+inline constexpr std::array kProfiles = {Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600};
 
 std::string pictureSetOf(const Metrics& layout);
 

@@ -87,8 +87,7 @@ TEST_P(Grounds, BrokenStumpsFitTheWholeOnesRectangle)
     EXPECT_TRUE(broken.pixels != whole.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Grounds,
-                         testing::Values(Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600));
+INSTANTIATE_TEST_SUITE_P(Content, Grounds, testing::ValuesIn(kProfiles));
 
 } // namespace
 } // namespace doraven::test
