@@ -1,7 +1,5 @@
 #include "content/BuiltContent.h"
 #include "content/ContentBuilder.h"
-#include "core/Text.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "layout/Resolution.h"
 #include "support/Folders.h"
@@ -20,8 +18,7 @@ class Sheet {
 public:
     Sheet(const Resolution& layout, const std::string& list, const std::string& picture)
         : m_frames(builtPropertyList(pictureSetOf(layout) + '/' + list)["frames"]),
-          m_image(decodeImage(files::read(resourceFolder() + '/' + pictureSetOf(layout) + '/' + picture).value_or(""))
-                      .value())
+          m_image(builtImage(pictureSetOf(layout) + '/' + picture))
     {
     }
 
@@ -53,12 +50,6 @@ private:
     Value m_frames;
     Image m_image;
 };
-
-std::string playedFrame(const std::string& animation, int played)
-{
-    const Value& entry = gameData()["OtherAnimations"][animation];
-    return FormattedString("%s%04d.png", entry["prefix"].text().c_str(), entry["startIndex"].toInt() + played - 1);
-}
 
 class Players : public testing::TestWithParam<Profile> {
 protected:
