@@ -59,5 +59,24 @@ TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
     }
 }
 
+TEST(ContentBuilder, TakesFoldersGivenAsAbsoluteAndRelativePathsAlike)
+{
+    if (contentBuilder().empty())
+        GTEST_SKIP() << "this build takes its content from another";
+
+    // The studio checks the keys of files that steps before it read, by what they left in the work folder.
+    const TemporaryFolder folder;
+    std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
+    for (const char* list : {"backdrops.json", "portraits.json"})
+        std::ofstream(folder / ("content/studio/" + std::string(list))) << "{}";
+    std::filesystem::create_directories(folder / "work");
+    std::filesystem::copy(binaryFolder() + "/content/reads", folder / "work/reads");
+
+    const BuilderRun run = runContentBuilder(
+        {"studio", folder / "content", folder / "resources", std::filesystem::relative(folder / "work").string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "work/studio/deliveries.json"));
+}
+
 } // namespace
 } // namespace doraven::test

@@ -12,11 +12,18 @@ std::string contentBuilder()
     return std::filesystem::exists(builder) ? builder : "";
 }
 
-BuilderRun runContentStep(const std::string& step, const TemporaryFolder& folder)
+BuilderRun runContentBuilder(const std::vector<std::string>& arguments)
 {
-    Process run({contentBuilder(), step, folder / "content", folder / "resources", folder / "work"});
+    std::vector<std::string> command = {contentBuilder()};
+    command.insert(command.end(), arguments.begin(), arguments.end());
+    Process run(command);
     const int status = run.finish();
     return {status, run.output()};
+}
+
+BuilderRun runContentStep(const std::string& step, const TemporaryFolder& folder)
+{
+    return runContentBuilder({step, folder / "content", folder / "resources", folder / "work"});
 }
 
 } // namespace doraven::test
