@@ -1,6 +1,5 @@
+#include "content/ContentBuilder.h"
 #include "engine/platform/Files.h"
-#include "support/Folders.h"
-#include "support/Process.h"
 
 #include <gmock/gmock.h>
 
@@ -34,9 +33,8 @@ const Damage kDamages[] = {
 
 TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
 {
-    const std::string builder = binaryFolder() + "/contentgen";
-    if (!std::filesystem::exists(builder))
-        GTEST_SKIP() << "this build uses the resources of another";
+    if (contentBuilder().empty())
+        GTEST_SKIP() << "this build takes its content from another";
 
     const TemporaryFolder folder;
     std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
@@ -54,11 +52,30 @@ TEST(ContentBuilder, ABrokenSourceStopsItWithTheFileAndTheReason)
         ASSERT_NE(place, sound.npos);
         std::ofstream(file) << std::string(sound).replace(place, damage.from.size(), damage.to);
 
-        Process run({builder, damage.step, folder / "content", folder / "resources", folder / "work"});
-        EXPECT_EQ(run.finish(), 1);
-        EXPECT_THAT(run.output(), testing::AllOf(testing::HasSubstr(damage.file), testing::HasSubstr(damage.reason)));
+        const BuilderRun run = runContentStep(damage.step, folder);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, testing::AllOf(testing::HasSubstr(damage.file), testing::HasSubstr(damage.reason)));
         std::ofstream(file) << sound;
     }
+}
+
+TEST(ContentBuilder, TakesFoldersGivenAsAbsoluteAndRelativePathsAlike)
+{
+    if (contentBuilder().empty())
+        GTEST_SKIP() << "this build takes its content from another";
+
+    // The studio checks the keys of files that steps before it read, by what they left in the work folder.
+    const TemporaryFolder folder;
+    std::filesystem::copy(sourceFolder() + "/content", folder / "content", std::filesystem::copy_options::recursive);
+    for (const char* list : {"backdrops.json", "portraits.json"})
+        std::ofstream(folder / ("content/studio/" + std::string(list))) << "{}";
+    std::filesystem::create_directories(folder / "work");
+    std::filesystem::copy(binaryFolder() + "/content/reads", folder / "work/reads");
+
+    const BuilderRun run = runContentBuilder(
+        {"studio", folder / "content", folder / "resources", std::filesystem::relative(folder / "work").string()});
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder / "work/studio/deliveries.json"));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "content/BuiltContent.h"
 
+#include "core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
@@ -42,6 +43,13 @@ Value builtPropertyList(const std::string& name)
     return root;
 }
 
+Image builtImage(const std::string& name)
+{
+    const std::optional<Image> image = decodeImage(files::read(resourceFolder() + '/' + name).value_or(""));
+    EXPECT_TRUE(image) << name;
+    return image.value_or(Image(1, 1));
+}
+
 const Value& codes()
 {
     static const Value root = builtPropertyList("codes.plist");
@@ -58,6 +66,17 @@ const Value& marks()
 {
     static const Value root = readJson(sourceFolder() + "/content/players/marks.json");
     return root;
+}
+
+std::string frameName(const std::string& stem, int number, const std::string& type)
+{
+    return FormattedString("%s%04d.%s", stem.c_str(), number, type.c_str());
+}
+
+std::string playedFrame(const std::string& animation, int played)
+{
+    const Value& entry = gameData()["OtherAnimations"][animation];
+    return frameName(entry["prefix"].text(), entry["startIndex"].toInt() + played - 1, entry["type"].text());
 }
 
 Point seenAt(const Value& fieldPoint)

@@ -118,7 +118,7 @@ TEST(BuiltDeliveries, AreBowledExactlyWhenTheyAreSeenToHitTheStumps)
 
 TEST(BuiltDeliveries, ShowTheirSideBeforeTheTapIsDue)
 {
-    // A perfect tap comes ten frames before the bat.
+    // A perfect tap comes ten frames before the bat, and the side must show four frames before that.
     constexpr size_t kFramesBeforeBat = 14;
     for (const auto& [style, list] : codes()["Bowling"].entries()) {
         std::set<float> offSide, legSide;

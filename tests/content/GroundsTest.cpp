@@ -1,8 +1,6 @@
 #include "content/BuiltContent.h"
-#include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "layout/Resolution.h"
-#include "support/Folders.h"
 
 #include <gtest/gtest.h>
 
@@ -13,13 +11,7 @@ namespace {
 
 class Grounds : public testing::TestWithParam<Profile> {
 protected:
-    Image picture(const std::string& name) const
-    {
-        const auto image =
-            decodeImage(files::read(resourceFolder() + '/' + pictureSetOf(layout) + '/' + name).value_or(""));
-        EXPECT_TRUE(image) << name;
-        return image.value_or(Image(1, 1));
-    }
+    Image picture(const std::string& name) const { return builtImage(pictureSetOf(layout) + '/' + name); }
 
     std::vector<std::string> grounds() const
     {
@@ -87,8 +79,7 @@ TEST_P(Grounds, BrokenStumpsFitTheWholeOnesRectangle)
     EXPECT_TRUE(broken.pixels != whole.pixels);
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, Grounds,
-                         testing::Values(Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600));
+INSTANTIATE_TEST_SUITE_P(Content, Grounds, testing::ValuesIn(kProfiles));
 
 } // namespace
 } // namespace doraven::test

@@ -1,9 +1,8 @@
-#include "support/Folders.h"
+#include "content/ContentBuilder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -19,7 +18,7 @@ class PictureBuilderTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        if (!fs::exists(builder()))
+        if (contentBuilder().empty())
             GTEST_SKIP() << "this build takes its content from another";
         fs::create_directories(m_folder / "content/pictures/shared");
         for (const std::string file : {"shared/palette.json", "shared/definitions.svg"})
@@ -34,9 +33,9 @@ protected:
 
     bool build()
     {
-        const std::string command =
-            "cd '" + m_folder.path() + "' && '" + builder() + "' pictures content resources work 2> errors";
-        return std::system(command.c_str()) == 0;
+        const BuilderRun run = runContentStep("pictures", m_folder);
+        m_errors = run.output;
+        return run.status == 0;
     }
 
     std::string read(const std::string& name)
@@ -53,15 +52,14 @@ protected:
         return {bytes.at(19), bytes.at(23)};
     }
 
-    static std::string builder() { return binaryFolder() + "/contentgen"; }
-
     TemporaryFolder m_folder;
+    std::string m_errors; ///< What the last build said.
 };
 
 TEST_F(PictureBuilderTest, MakesEveryMemberOfAFamilyInBothSetsAndBothForms)
 {
     write("a.json", R"({"box{item}.png": {"source": "box", "size": [30, 10], "each": [1, 2], "pressed": true}})");
-    ASSERT_TRUE(build()) << read("errors");
+    ASSERT_TRUE(build()) << m_errors;
 
     EXPECT_EQ(sizeOf("resources/iphone/box1.png"), std::pair(30, 10));
     EXPECT_EQ(sizeOf("resources/iphonehd/box2_pressed.png"), std::pair(60, 20));
@@ -92,7 +90,7 @@ TEST_F(PictureBuilderTest, SetsALongCaptionWholeWithinItsRoom)
         {"name": "plain", "text": "A RATHER LONG CAPTION THAT ENDS IN A", "masked": false},
         {"name": "masked", "text": "A RATHER LONG CAPTION THAT ENDS IN A", "masked": true},
         {"name": "other", "text": "A RATHER LONG CAPTION THAT ENDS IN O", "masked": false}]}})");
-    ASSERT_TRUE(build()) << read("errors");
+    ASSERT_TRUE(build()) << m_errors;
 
     EXPECT_EQ(read("resources/iphonehd/plain.jpg"), read("resources/iphonehd/masked.jpg"));
     EXPECT_NE(read("resources/iphonehd/plain.jpg"), read("resources/iphonehd/other.jpg"));
@@ -116,12 +114,12 @@ TEST_F(PictureBuilderTest, StopsAtABrokenSourceWithItsFileAndTheReason)
     for (const auto& [svg, complaint] : cases) {
         write("box.svg", svg);
         EXPECT_FALSE(build()) << svg;
-        EXPECT_THAT(read("errors"), testing::AllOf(HasSubstr("a.json: /box.png"), HasSubstr(complaint)));
+        EXPECT_THAT(m_errors, testing::AllOf(HasSubstr("a.json: /box.png"), HasSubstr(complaint)));
     }
 
     write("b.json", R"({"box.png": {"source": "box", "size": [9, 9]}})");
     EXPECT_FALSE(build());
-    EXPECT_THAT(read("errors"), HasSubstr("box.png is already made by"));
+    EXPECT_THAT(m_errors, HasSubstr("box.png is already made by"));
 }
 
 } // namespace

@@ -14,8 +14,6 @@
 namespace doraven::test {
 namespace {
 
-constexpr Profile kProfiles[] = {Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600};
-
 /// The pictures of which each profile has its own.
 std::vector<std::string> picturesOfProfile(const Resolution& layout)
 {

@@ -1,6 +1,5 @@
 #include "content/BuiltContent.h"
-#include "core/Text.h"
-#include "engine/platform/Files.h"
+#include "content/ContentBuilder.h"
 #include "engine/render/Image.h"
 #include "layout/Resolution.h"
 #include "support/Folders.h"
@@ -8,7 +7,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -20,8 +18,7 @@ class Sheet {
 public:
     Sheet(const Resolution& layout, const std::string& list, const std::string& picture)
         : m_frames(builtPropertyList(pictureSetOf(layout) + '/' + list)["frames"]),
-          m_image(decodeImage(files::read(resourceFolder() + '/' + pictureSetOf(layout) + '/' + picture).value_or(""))
-                      .value())
+          m_image(builtImage(pictureSetOf(layout) + '/' + picture))
     {
     }
 
@@ -53,12 +50,6 @@ private:
     Value m_frames;
     Image m_image;
 };
-
-std::string playedFrame(const std::string& animation, int played)
-{
-    const Value& entry = gameData()["OtherAnimations"][animation];
-    return FormattedString("%s%04d.png", entry["prefix"].text().c_str(), entry["startIndex"].toInt() + played - 1);
-}
 
 class Players : public testing::TestWithParam<Profile> {
 protected:
@@ -136,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Content, Players, testing::Values(Profile::k480x320, Pr
 
 TEST(PlayerBuilder, StopsAtABrokenPoseWithItsFileAndTheReason)
 {
-    const std::string builder = binaryFolder() + "/contentgen";
-    if (!std::filesystem::exists(builder))
+    if (contentBuilder().empty())
         GTEST_SKIP() << "this build takes its content from another";
     const TemporaryFolder folder;
-    std::filesystem::copy(sourceFolder() + "/content/players", folder / "players");
-    std::ofstream(folder / "players/poses.json") << R"({"loop": {"pose": "loop"}})";
+    std::filesystem::create_directories(folder / "content");
+    std::filesystem::copy(sourceFolder() + "/content/players", folder / "content/players");
+    std::ofstream(folder / "content/players/poses.json") << R"({"loop": {"pose": "loop"}})";
     const struct {
         const char* key;
         const char* complaint;
@@ -156,12 +147,11 @@ TEST(PlayerBuilder, StopsAtABrokenPoseWithItsFileAndTheReason)
          "beyond the rig's frame"},
     };
     for (const auto& [key, complaint] : cases) {
-        std::ofstream(folder / "players/batsman.json")
+        std::ofstream(folder / "content/players/batsman.json")
             << R"({"stills": [], "animations": {"tap": {"keys": [{"at": 0}, {)" << key << "}]}}}";
-        EXPECT_NE(std::system(("cd '" + folder.path() + "' && '" + builder + "' players . out work 2> errors").c_str()),
-                  0);
-        EXPECT_THAT(files::read(folder / "errors").value_or(""),
-                    testing::AllOf(testing::HasSubstr("batsman.json"), testing::HasSubstr(complaint)));
+        const BuilderRun run = runContentStep("players", folder);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.output, testing::AllOf(testing::HasSubstr("batsman.json"), testing::HasSubstr(complaint)));
     }
 }
 

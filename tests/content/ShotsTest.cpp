@@ -98,7 +98,7 @@ TEST(BuiltShots, TheBallKeepsItsSizeFromDeliveryToShot)
 
 TEST(BuiltShots, CatchesAndStopsReachTheHandsAsTheyCloseInEveryProfile)
 {
-    for (const Profile profile : {Profile::k480x320, Profile::k800x480, Profile::k854x480, Profile::k1024x600}) {
+    for (const Profile profile : kProfiles) {
         const Resolution layout(Metrics(profile, 0));
         for (const Shot& shot : formableShots()) {
             const bool caught = shot.path["out"].text() == "catch";

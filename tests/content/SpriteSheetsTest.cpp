@@ -3,18 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
 
 namespace doraven::test {
 namespace {
-
-std::string frameName(const std::string& stem, int number, const std::string& type = "png")
-{
-    char digits[12];
-    std::snprintf(digits, sizeof digits, "%04d", number);
-    return stem + digits + '.' + type;
-}
 
 /// The name of every frame that an animation plays or that the match shows as a still.
 std::set<std::string> framesOfTheMatch()
@@ -38,9 +30,8 @@ std::set<std::string> framesOfTheMatch()
             addParts("BatsmanData", animation["Frames"][entry].text());
     }
     for (const auto& [name, animation] : gameData()["OtherAnimations"].entries()) {
-        for (int played = 0; played < animation["frameCount"].toInt(); ++played) {
-            const std::string frame = frameName(animation["prefix"].text(), animation["startIndex"].toInt() + played,
-                                                animation["type"].text());
+        for (int played = 1; played <= animation["frameCount"].toInt(); ++played) {
+            const std::string frame = playedFrame(name, played);
             if (name == "Four" || name == "Six" || name == "Out")
                 names.insert(frame);
             else

@@ -69,7 +69,9 @@ int main(int argc, char** argv)
     if (step == kSteps.end())
         return usage();
     try {
-        const Build build{argv[2], argv[3], argv[4]};
+        // A file is then named the same way in every folder, which the check of its keys relies on.
+        const Build build{std::filesystem::absolute(argv[2]), std::filesystem::absolute(argv[3]),
+                          std::filesystem::absolute(argv[4])};
         step->run(build);
         Source::saveReads(readsOf(build, step->name), build.content);
         for (const std::string_view other : step->after)

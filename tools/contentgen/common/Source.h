@@ -40,6 +40,9 @@ public:
     std::string text() const;
     /// A text that must be one of `choices`.
     std::string oneOf(const std::vector<std::string_view>& choices) const;
+    /// What `table` holds under this text. A text that it lacks stops the build with `complaint`.
+    template <typename Table>
+    const typename Table::mapped_type& lookUp(const Table& table, const std::string& complaint) const;
     float number() const;
     int integer() const;
     bool flag() const;
@@ -72,5 +75,14 @@ private:
     const Json::Value* m_value;
     std::string m_place;
 };
+
+template <typename Table>
+const typename Table::mapped_type& Source::lookUp(const Table& table, const std::string& complaint) const
+{
+    const auto entry = table.find(text());
+    if (entry == table.end())
+        fail(complaint);
+    return entry->second;
+}
 
 } // namespace contentgen

@@ -100,6 +100,11 @@ Competitions loadCompetitions(const Build& build)
             sides("ipl", 9, "kit"), sides("dod", 16, "t20Kit")};
 }
 
+std::string initialledName(const std::string& firstName, const std::string& lastName)
+{
+    return firstName.substr(0, 1) + " " + lastName;
+}
+
 std::string readBowlingStyle(const Source& value)
 {
     return value.oneOf({kBowlingStyles.begin(), kBowlingStyles.end()});

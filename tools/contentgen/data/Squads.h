@@ -48,6 +48,9 @@ struct Competitions {
 
 Competitions loadCompetitions(const Build& build);
 
+/// The short form of a player's name that the team files give beside the whole one, such as "B Wekesa".
+std::string initialledName(const std::string& firstName, const std::string& lastName);
+
 /// The text of `value`, which must be one of `kBowlingStyles`.
 std::string readBowlingStyle(const Source& value);
 

@@ -29,7 +29,7 @@ Json::Value playerEntry(const Cricketer& player, unsigned batOrder, const Kit& k
 {
     Json::Value entry;
     Json::Value& fields = entry["player"];
-    fields["name"] = player.firstName.substr(0, 1) + " " + player.lastName;
+    fields["name"] = initialledName(player.firstName, player.lastName);
     fields["firstname"] = player.firstName;
     fields["lastname"] = player.lastName;
     fields["batHand"] = player.batHand;

@@ -25,11 +25,9 @@ void paintLayers(Brush& brush, const Source& venue, const Source& layers)
         {"vignette", paintVignette},
     };
     for (const Source& layer : layers.items()) {
-        const auto painter = kPainters.find(layer["paint"].text());
-        if (painter == kPainters.end())
-            layer["paint"].fail("is not a kind of layer");
+        const auto paint = layer["paint"].lookUp(kPainters, "is not a kind of layer");
         Easel easel{brush, venue, Dice(layer.integer("seed", 1))};
-        painter->second(easel, layer);
+        paint(easel, layer);
     }
 }
 

@@ -1,12 +1,14 @@
+#include "common/Boundary.h"
 #include "grounds/Layers.h"
 #include "grounds/Noise.h"
 
 #include <glm/gtc/constants.hpp>
 
+#include <map>
+
 namespace contentgen::grounds {
 namespace {
 
-constexpr float kRopeRadius = 46;
 constexpr float kBoardsRadius = 50;
 constexpr float kBoardsHeight = 1.35f;
 constexpr float kInnerCircleRadius = 27;
@@ -44,16 +46,9 @@ float chevrons(glm::vec2 at, float width, glm::vec2 pixel)
 
 Mowing mowingOf(const Source& pattern)
 {
-    const std::string name = pattern.text();
-    if (name == "bands")
-        return bands;
-    if (name == "diamonds")
-        return diamonds;
-    if (name == "arcs")
-        return arcs;
-    if (name == "chevrons")
-        return chevrons;
-    pattern.fail("is not bands, diamonds, arcs or chevrons");
+    static const std::map<std::string, Mowing> kMowings = {
+        {"bands", bands}, {"diamonds", diamonds}, {"arcs", arcs}, {"chevrons", chevrons}};
+    return pattern.lookUp(kMowings, "is not bands, diamonds, arcs or chevrons");
 }
 
 /// Single blades near the camera, where the eye expects to make them out.
@@ -74,8 +69,8 @@ void paintBlades(Easel& easel, int count)
 void paintRope(Brush& brush, const std::vector<Colour>& cushions)
 {
     constexpr int kCushions = 44;
-    const Ring rope{kRopeRadius, 0};
-    brush.stroke(arc({kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
+    const Ring rope{boundary::kRopeRadius, 0};
+    brush.stroke(arc({boundary::kRopeRadius - 0.5f, 0}, {}), 1, {kBlack, 0.2f});
     brush.stroke(arc(rope.raised(0.03f), {}), 0.7f, kWhite * 0.88f);
     for (int cushion = 0; cushion < kCushions; ++cushion) {
         const Span span = Span{}.part(cushion, kCushions);

@@ -4,6 +4,8 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <map>
+
 namespace contentgen::grounds {
 namespace {
 
@@ -29,14 +31,8 @@ glm::vec2 shell(float along)
 
 Profile profileOf(const Source& shape)
 {
-    const std::string name = shape.text();
-    if (name == "flat")
-        return flat;
-    if (name == "sails")
-        return sail;
-    if (name == "shells")
-        return shell;
-    shape.fail("is not flat, sails or shells");
+    static const std::map<std::string, Profile> kShapes = {{"flat", flat}, {"sails", sail}, {"shells", shell}};
+    return shape.lookUp(kShapes, "is not flat, sails or shells");
 }
 
 void paintBay(Brush& brush, const Source& roof, Ring eaves, Ring backWall, Span bay)

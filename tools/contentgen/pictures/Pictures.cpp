@@ -76,18 +76,20 @@ void buildPictures(const Build& build)
 
     std::vector<Job> jobs;
     std::set<std::string> used;
-    for (const Picture& picture : pictures) {
-        if (&picture != &pictures.front() && picture.entryNumber != (&picture - 1)->entryNumber)
-            checkUsed(*(&picture - 1), std::exchange(used, {}));
+    for (size_t index = 0; index < pictures.size(); ++index) {
+        const Picture& picture = pictures[index];
         const Drawing drawing = draw(picture, templates, used);
         const std::string inputs = inputsOf(drawing, picture, build);
         for (const PictureFile& file : picture.files) {
             if (ledger.needsMaking(file.name, inputs + toText(file.pixels.x) + 'x' + toText(file.pixels.y)))
                 jobs.push_back({&picture, &file, drawing.svg});
         }
+        // The parameters of an entry are judged by all its pictures together: a family's members and pressed forms.
+        const bool isLastOfEntry =
+            index + 1 == pictures.size() || pictures[index + 1].entryNumber != picture.entryNumber;
+        if (isLastOfEntry)
+            checkUsed(picture, std::exchange(used, {}));
     }
-    if (!pictures.empty())
-        checkUsed(pictures.back(), used);
     parallelFor(jobs.size(), [&](size_t index) { render(jobs[index], build); });
     ledger.commit();
 }

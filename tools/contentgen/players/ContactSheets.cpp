@@ -12,6 +12,7 @@
 #include <plist/plist.h>
 
 #include <cstdio>
+#include <map>
 
 namespace contentgen {
 namespace players {
@@ -19,7 +20,9 @@ namespace {
 
 constexpr int kPageWidth = 1900;
 constexpr int kCaptionHeight = 18;
-constexpr int kScale = kPictureSets.back().scale;
+/// The double-size set, whose sheets the pages are put together from.
+constexpr size_t kSet = kPictureSets.size() - 1;
+constexpr int kScale = kPictureSets[kSet].scale;
 
 /// A sheet of the double-size set, read back as the game reads it.
 class BuiltSheet {
@@ -61,6 +64,24 @@ private:
     Path m_file;
     Canvas m_picture;
     std::unique_ptr<void, decltype(&plist_free)> m_root;
+};
+
+/// Each rig's sheet, each loaded once however many rigs share it.
+class BuiltSheets {
+public:
+    explicit BuiltSheets(const Build& build)
+    {
+        for (const Rig* rig : kRigs) {
+            const Path stem = spriteSheetOf(build, *rig, kSet);
+            m_ofRig[rig] = &m_loaded.try_emplace(stem, stem).first->second;
+        }
+    }
+
+    const BuiltSheet& of(const Rig& rig) const { return *m_ofRig.at(&rig); }
+
+private:
+    std::map<Path, BuiltSheet> m_loaded;
+    std::map<const Rig*, const BuiltSheet*> m_ofRig;
 };
 
 /// The part of the design that each picture of a strip shows, and its pixels to a point.
@@ -146,7 +167,7 @@ Canvas strip(const BuiltSheet& sheet, const Rig& rig, const Reel& reel, const An
 }
 
 /// The middle of the field as a ball is bowled, with every delivery's line to show what the striker hides of it.
-Canvas fieldPage(const Build& build, const BuiltSheet& striker, const BuiltSheet& others)
+Canvas fieldPage(const Build& build, const BuiltSheets& sheets)
 {
     constexpr int kZoom = 3;
     constexpr glm::ivec2 kDesign{480, 320};
@@ -158,11 +179,11 @@ Canvas fieldPage(const Build& build, const BuiltSheet& striker, const BuiltSheet
     cairo_scale(context, kZoom, kZoom);
     cairo_translate(context, 0, kDesign.y);
     for (const Rig* rig : {&kBowler, &kNonStriker, &kUmpire})
-        drawRig(context, others, *rig, 1);
+        drawRig(context, sheets.of(*rig), *rig, 1);
     Rig fielder = kFielder;
     for (const float x : {64.0f, 190.0f, 444.0f}) {
         fielder.position.x = x;
-        drawRig(context, others, fielder, 1);
+        drawRig(context, sheets.of(kFielder), fielder, 1);
     }
     for (const Delivery& delivery : loadDeliveries(build)) {
         for (int frame = 0; frame <= delivery.batFrame; ++frame) {
@@ -173,7 +194,7 @@ Canvas fieldPage(const Build& build, const BuiltSheet& striker, const BuiltSheet
         cairo_set_line_width(context, 0.3);
         cairo_stroke(context);
     }
-    drawRig(context, striker, kBatsman, kReadyFrame);
+    drawRig(context, sheets.of(kBatsman), kBatsman, kReadyFrame);
     return canvas;
 }
 
@@ -209,19 +230,18 @@ void buildPlayerContactSheets(const Build& build)
 {
     using namespace players;
     const Path folder = build.work / "sheets";
-    const BuiltSheet striker(build.resources / "iphonehd/retinaBatsman1");
-    const BuiltSheet others(build.resources / "iphonehd/retinaBatsman2");
+    const BuiltSheets sheets(build);
     for (const Rig* rig : kRigs) {
         Reel reel = Reel::load(build.content, *rig);
         if (reel.animations.empty())
             reel.animations.push_back({"still", {reel.frames.begin()->first}, {}});
         parallelFor(reel.animations.size(), [&](size_t i) {
             const Animation& animation = reel.animations[i];
-            strip(rig == &kBatsman ? striker : others, *rig, reel, animation)
+            strip(sheets.of(*rig), *rig, reel, animation)
                 .save(folder / ("players-" + rig->name + "-" + animation.name + ".png"));
         });
     }
-    fieldPage(build, striker, others).save(folder / "players-field.png");
+    fieldPage(build, sheets).save(folder / "players-field.png");
     portraitPage(build.content).save(folder / "players-portraits.png");
 }
 

@@ -2,6 +2,8 @@
 
 #include "common/Source.h"
 
+#include <algorithm>
+
 namespace contentgen::players {
 namespace {
 
@@ -67,6 +69,16 @@ Tint tintOf(Part part)
     default:
         return Tint::None;
     }
+}
+
+Tint tintNamed(const Source& name)
+{
+    if (name.text() == "none")
+        return Tint::None;
+    const auto colour = std::ranges::find(kColours, name.text(), &KitColour::name);
+    if (colour == std::end(kColours))
+        name.fail("is no colour of a kit");
+    return colour->tint;
 }
 
 } // namespace contentgen::players

@@ -62,4 +62,7 @@ inline constexpr size_t kPartCount = static_cast<size_t>(Part::Shadow) + 1;
 
 Tint tintOf(Part part);
 
+/// The tint that `name` gives: "none", or one of the colours that `Kit::with` reads.
+Tint tintNamed(const Source& name);
+
 } // namespace contentgen::players

@@ -41,8 +41,7 @@ struct Coverage {
     glm::vec4 share(glm::ivec2 pixel) const
     {
         const glm::ivec2 inside = pixel - box.corner;
-        const bool holds = inside.x >= 0 && inside.y >= 0 && inside.x < box.size.x && inside.y < box.size.y;
-        return holds ? shares[inside.y * box.size.x + inside.x] : glm::vec4();
+        return box.contains(pixel) ? shares[inside.y * box.size.x + inside.x] : glm::vec4();
     }
 };
 

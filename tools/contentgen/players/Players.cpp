@@ -31,6 +31,11 @@ size_t sheetOf(const Rig& rig)
     return &rig == &kBatsman ? 0 : 1;
 }
 
+Path sheetStem(const Build& build, size_t set, size_t sheet)
+{
+    return build.resources / kPictureSets[set].folder / (std::string(kSheetNames[set]) + std::to_string(sheet + 1));
+}
+
 /// The field's camera, over a grid that starts at the top left of the rig's untrimmed frame.
 View viewOf(const Rig& rig, float drawnScale)
 {
@@ -122,6 +127,12 @@ Json::Value bodyPartsData()
 }
 
 } // namespace
+
+Path spriteSheetOf(const Build& build, const Rig& rig, size_t set)
+{
+    return sheetStem(build, set, sheetOf(rig));
+}
+
 } // namespace players
 
 void buildPlayers(const Build& build)
@@ -140,8 +151,7 @@ void buildPlayers(const Build& build)
             if (sheetOf(drawings.rig()) == sheet)
                 drawings.listFrames(set, frames);
         }
-        const std::string name = std::string(kSheetNames[set]) + std::to_string(sheet + 1);
-        writeSpriteSheet(build.resources / kPictureSets[set].folder / name, frames);
+        writeSpriteSheet(sheetStem(build, set, sheet), frames);
     });
     writePlist(build.resources / "BodyPartsData.plist", bodyPartsData());
 }

@@ -4,6 +4,13 @@
 
 namespace contentgen {
 
+namespace players {
+struct Rig;
+
+/// The sprite sheet, without its extension, that holds a rig's frames in one of `kPictureSets`.
+Path spriteSheetOf(const Build& build, const Rig& rig, size_t set);
+} // namespace players
+
 /// Writes the sprite sheets of everyone on the field, and BodyPartsData.plist.
 void buildPlayers(const Build& build);
 

@@ -11,6 +11,12 @@ namespace contentgen::players {
 struct Box {
     glm::ivec2 corner{};
     glm::ivec2 size{};
+
+    bool contains(glm::ivec2 cell) const
+    {
+        const glm::ivec2 inside = cell - corner;
+        return inside.x >= 0 && inside.y >= 0 && inside.x < size.x && inside.y < size.y;
+    }
 };
 
 /// A triangle's corners as x and y on a grid, and a depth.
@@ -36,9 +42,9 @@ public:
     /// Cells beyond the box are empty.
     Cell at(glm::ivec2 cell) const
     {
-        const glm::ivec2 inside = cell - m_box.corner;
-        if (inside.x < 0 || inside.y < 0 || inside.x >= m_box.size.x || inside.y >= m_box.size.y)
+        if (!m_box.contains(cell))
             return {};
+        const glm::ivec2 inside = cell - m_box.corner;
         return m_cells[static_cast<size_t>(inside.y) * m_box.size.x + inside.x];
     }
 

@@ -154,7 +154,9 @@ private:
         return index;
     }
 
-    /// The batsman's animations list their frames and so can repeat one; all others are runs of numbers.
+    /// Gives each pose of an animation a frame number. The batsman's animations list their frames, so a pose that a
+    /// numbered frame already shows keeps that number. All others take a run of free numbers, which ends on "endsOn"
+    /// where the animation gives it and otherwise follows the last run handed out.
     std::vector<int> number(const std::vector<size_t>& poses, const Source& animation)
     {
         int fixed = animation.integer("endsOn", 0) - static_cast<int>(poses.size()) + 1;

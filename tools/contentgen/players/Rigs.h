@@ -21,6 +21,7 @@ struct Rig {
     glm::ivec2 frameSize;      ///< Untrimmed, in pixels of the single-size set.
     std::array<float, 2> drawnScale = {1, 1}; ///< How much the game enlarges him, by picture set.
 
+    /// Only the batsman has his back to the camera; everyone who faces it stands far down the field.
     bool isDistant() const { return heading != 0; }
 
     /// Takes the points of his poses to the field.

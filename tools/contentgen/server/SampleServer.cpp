@@ -3,6 +3,7 @@
 #include "common/Documents.h"
 #include "common/Files.h"
 #include "common/Source.h"
+#include "data/Squads.h"
 
 namespace contentgen {
 namespace {
@@ -17,7 +18,7 @@ void sign(Json::Value& teamFile, const Source& signing)
         Json::Value& player = team["players"][place]["player"];
         player["firstname"] = signing["firstName"].text();
         player["lastname"] = signing["lastName"].text();
-        player["name"] = signing["firstName"].text().substr(0, 1) + " " + signing["lastName"].text();
+        player["name"] = initialledName(signing["firstName"].text(), signing["lastName"].text());
         return;
     }
     signing.fail("names no player of the team file");

@@ -27,10 +27,7 @@ Instrument instrumentOf(const Source& name)
         {"strike", playStrike}, {"noise", playNoise},   {"horns", playHorns},
         {"claps", playClaps},   {"voices", playVoices}, {"chatter", playChatter},
     };
-    const auto instrument = kInstruments.find(name.text());
-    if (instrument == kInstruments.end())
-        name.fail("is not an instrument");
-    return instrument->second;
+    return name.lookUp(kInstruments, "is not an instrument");
 }
 
 /// Each as [seconds, semitones, decibels].
@@ -97,6 +94,7 @@ void fadeOut(Signal& sound, size_t length)
         sound[length - 1 - i] *= glm::smoothstep(0.0f, 1.0f, static_cast<float>(i) / fade);
 }
 
+/// One channel of a recipe, cut to its length, before the two are brought to its loudness.
 Signal render(const Source& recipe, int channel)
 {
     if (recipe["seconds"].number() < 0.01f)

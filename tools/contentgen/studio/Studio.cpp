@@ -8,8 +8,6 @@
 #include "players/Portraits.h"
 #include "studio/DeliveryDiagrams.h"
 
-#include <map>
-
 namespace contentgen {
 namespace {
 
@@ -34,16 +32,9 @@ void makeBackdrop(const Build& build, const std::string& name, const Source& vie
 
 std::vector<players::Tint> tintsOf(const Source& layer)
 {
-    using enum players::Tint;
-    static const std::map<std::string, players::Tint> kTints = {{"none", None},    {"skin", Skin},   {"hair", Hair},
-                                                                {"cap", Cap},      {"pants", Pants}, {"shirt", Shirt},
-                                                                {"sleeve", Sleeve}};
     std::vector<players::Tint> tints;
-    for (const Source& name : layer.items()) {
-        if (!kTints.contains(name.text()))
-            name.fail("is no colour of a kit");
-        tints.push_back(kTints.at(name.text()));
-    }
+    for (const Source& name : layer.items())
+        tints.push_back(players::tintNamed(name));
     return tints;
 }
 
