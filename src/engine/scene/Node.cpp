@@ -95,12 +95,6 @@ void Node::insertByZOrder(NodePtr child)
     m_children.insert(after, std::move(child));
 }
 
-Node* Node::childByTag(int tag) const
-{
-    const auto child = std::ranges::find(m_children, tag, &Node::m_tag);
-    return child != m_children.end() ? child->get() : nullptr;
-}
-
 void Node::removeFromParent()
 {
     if (!m_parent)
