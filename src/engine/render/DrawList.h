@@ -15,7 +15,8 @@ class Texture;
 
 enum class Blend { over, add };
 
-/// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`.
+/// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`, and declares
+/// its own precision.
 struct Shader {
     const char* fragmentSource;
 };
