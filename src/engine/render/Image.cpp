@@ -177,15 +177,15 @@ std::optional<ImageHeader> readImageHeader(std::string_view bytes)
 
 std::optional<Image> decodeImage(std::string_view bytes)
 {
-    std::optional<Image> image = Image();
+    Image image;
     if (isJpeg(bytes))
-        return JpegReader().read(bytes, &*image) ? std::move(image) : std::nullopt;
+        return JpegReader().read(bytes, &image) ? std::optional(std::move(image)) : std::nullopt;
     PngReader png(bytes);
     const std::optional<ImageHeader> header = png.readHeader();
     if (!header)
         return std::nullopt;
-    image.emplace(header->width, header->height);
-    return png.readRows(*image) ? std::move(image) : std::nullopt;
+    image = Image(header->width, header->height);
+    return png.readRows(image) ? std::optional(std::move(image)) : std::nullopt;
 }
 
 bool decodeImageInBands(std::string_view bytes, const BandSink& sink)
