@@ -195,14 +195,14 @@ TEST_F(Drawing, ATallPictureArrivesWholeOrNotAtAll)
     for (size_t byte = 0; byte < tall.pixels.size(); ++byte)
         tall.pixels[byte] = static_cast<uint8_t>(byte / (200 * Image::kBytesPerPixel));
     const std::vector<char> png = encodePng(tall).value();
-    ASSERT_TRUE(files::write(home.path() + "/tall.png", {png.data(), png.size()}));
-    ASSERT_TRUE(files::write(home.path() + "/cut.png", {png.data(), png.size() - 30}));
+    ASSERT_TRUE(files::write(home / "tall.png", {png.data(), png.size()}));
+    ASSERT_TRUE(files::write(home / "cut.png", {png.data(), png.size() - 30}));
 
-    const auto sprite = stage().addChild(create<Sprite>(home.path() + "/tall.png"), {.anchor = anchor::kBottomLeft});
+    const auto sprite = stage().addChild(create<Sprite>(home / "tall.png"), {.anchor = anchor::kBottomLeft});
     EXPECT_EQ(colourAt(5, 0), (Colour{149, 149, 149}));
     EXPECT_EQ(colourAt(5, 99), (Colour{50, 50, 50}));
 
-    sprite->setImage(home.path() + "/cut.png");
+    sprite->setImage(home / "cut.png");
     EXPECT_EQ(colourAt(5, 99), kBlack);
     EXPECT_THAT(takeWarnings(), testing::ElementsAre(testing::StartsWith("damaged picture")));
 }

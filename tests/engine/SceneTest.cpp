@@ -111,6 +111,7 @@ TEST_F(SceneGraph, ANodeRemovedInItsOwnHandlerOutlivesTheHandlerAndLeavesNothing
             node->tell("handled");
         };
         const auto handle = [node] { node->handler(); };
+        // The first trigger meets the action before the timer; the second, a quarter of a second long, the timer alone.
         const bool timerFirst = &trigger == &triggers[1];
         node->runAction(act::sequence({act::delay(0.3f), act::call(handle), act::call(note("too late"))}));
         node->timers().scheduleOnce("once", handle, timerFirst ? 0.2f : 0.4f);

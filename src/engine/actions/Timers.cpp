@@ -65,20 +65,15 @@ Timers::Timer* Timers::find(std::string_view name) const
 
 void Timers::advance(Tick tick, const std::function<bool()>& mayRun)
 {
-    // By index, because a callback may append. Stopped timers are only marked until the walk is over.
-    for (size_t index = 0; index < m_timers.size() && mayRun(); ++index) {
-        Timer& timer = *m_timers[index];
-        if (timer.stopped || timer.startTick == tick.number)
-            continue;
+    detail::advanceEach(m_timers, tick, mayRun, [&tick](Timer& timer) {
         timer.waited += tick.seconds;
         timer.sinceLastCall += tick.seconds;
         if (timer.waited + kTimeTolerance < timer.interval)
-            continue;
+            return;
         timer.waited = std::min(timer.waited - timer.interval, timer.interval);
         timer.stopped = !timer.repeats;
         timer.callback(std::exchange(timer.sinceLastCall, 0));
-    }
-    std::erase_if(m_timers, [](const auto& timer) { return timer->stopped; });
+    });
 }
 
 } // namespace doraven

@@ -19,6 +19,26 @@ struct Tick {
 /// Sums of frame times fall a hair short of the round durations that they stand for.
 inline constexpr float kTimeTolerance = 1e-4f;
 
+namespace detail {
+
+/// Advances, in order and for as long as `mayRun` holds, each entry of a list that the entries themselves may change:
+/// one that was started during this step, by the walk or before it, waits for the next, and one that is stopped is
+/// only marked until the walk is over. An entry has a `startTick` and a `stopped` flag.
+template <class Entry, class MayRun, class AdvanceOne>
+void advanceEach(std::vector<std::shared_ptr<Entry>>& entries, Tick tick, const MayRun& mayRun,
+                 const AdvanceOne& advanceOne)
+{
+    // By index, because an entry may append.
+    for (size_t index = 0; index < entries.size() && mayRun(); ++index) {
+        Entry& entry = *entries[index];
+        if (!entry.stopped && entry.startTick != tick.number)
+            advanceOne(entry);
+    }
+    std::erase_if(entries, [](const auto& entry) { return entry->stopped; });
+}
+
+} // namespace detail
+
 /// Named timers. A callback may start and stop any of them, itself included.
 class Timers {
 public:

@@ -47,12 +47,15 @@ public:
     void setLegacySettings(std::unique_ptr<LegacySettings> legacy) { m_legacy = std::move(legacy); }
 
 private:
+    /// Takes the key over from the legacy settings the first time that it is read.
     const Value& find(std::string_view key);
 
     std::string m_path;
     Value m_values;
     std::unique_ptr<LegacySettings> m_legacy;
+    /// The file lacks something that memory holds.
     bool m_unsaved = false;
+    /// Something was set since the last flush.
     bool m_changed = false;
 };
 

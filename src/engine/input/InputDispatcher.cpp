@@ -130,6 +130,7 @@ void InputDispatcher::notifyClaimants(const Finger& finger, TouchPhase phase)
         const NodePtr node = claimant.lock();
         if (!node)
             continue;
+        // A claimant that no longer hears touches learns only that its finger is gone.
         if (phase == TouchPhase::moved) {
             if (hearsTouches(*node))
                 node->ccTouchMoved(finger.touch);

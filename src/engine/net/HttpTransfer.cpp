@@ -17,13 +17,14 @@ constexpr long kMostRedirects = 5;
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-size_t appendToBody(char* bytes, size_t /*itemSize*/, size_t count, void* destination)
+size_t appendToBody(char* bytes, size_t itemSize, size_t count, void* destination)
 {
     std::string& body = *static_cast<std::string*>(destination);
-    if (body.size() + count > HttpResponse::kLargestBody)
+    const size_t length = itemSize * count;
+    if (body.size() + length > HttpResponse::kLargestBody)
         return 0;
-    body.append(bytes, count);
-    return count;
+    body.append(bytes, length);
+    return length;
 }
 
 int abortIfStopped(void* stop, curl_off_t, curl_off_t, curl_off_t, curl_off_t)

@@ -10,7 +10,8 @@ namespace doraven {
 /// The next number of the C library's `lrand48`: 0 to 2^31 - 1.
 long nextLrand48();
 
-/// Drawn from that sequence so that each whole number from `lowest` to `highest` is equally likely.
+/// Drawn from that sequence so that each whole number from `lowest` to `highest` is equally likely. `lowest` must not
+/// lie above `highest`.
 int randomNumberInRange(int lowest, int highest);
 
 /// The next number of the C library's `arc4random`.

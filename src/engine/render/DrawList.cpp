@@ -35,8 +35,8 @@ bool hidesWhatIsBehind(const Material& material, const Quad& quad)
 
 Tint premultiply(Colour colour, uint8_t opacity)
 {
-    const auto scaled = [opacity](uint8_t channel) { return static_cast<uint8_t>((channel * opacity + 127) / 255); };
-    return {scaled(colour.red), scaled(colour.green), scaled(colour.blue), opacity};
+    return {premultiplied(colour.red, opacity), premultiplied(colour.green, opacity),
+            premultiplied(colour.blue, opacity), opacity};
 }
 
 void DrawList::add(const Material& material, const Quad& quad)

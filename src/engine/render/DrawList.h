@@ -15,7 +15,8 @@ class Texture;
 
 enum class Blend { over, add };
 
-/// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`.
+/// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`, and declares
+/// its own precision.
 struct Shader {
     const char* fragmentSource;
 };
@@ -36,6 +37,7 @@ struct Vertex {
 /// Lower left, lower right, upper left, upper right.
 using Quad = std::array<Vertex, 4>;
 
+/// What a quad is drawn with. It holds its texture by reference, for the one call that adds the quad.
 struct Material {
     /// With none, the quad is filled with its tint.
     const std::shared_ptr<Texture>& texture;

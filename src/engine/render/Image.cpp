@@ -1,5 +1,7 @@
 #include "engine/render/Image.h"
 
+#include "engine/base/Colour.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -27,9 +29,9 @@ void premultiplyAlpha(Image& image)
         const unsigned alpha = pixel[3];
         if (alpha == 0)
             std::fill_n(pixel, 3, 0);
-        else if (alpha != 255)
+        else if (alpha != kOpaque)
             for (int channel = 0; channel < 3; ++channel)
-                pixel[channel] = static_cast<uint8_t>((pixel[channel] * alpha + 127) / 255);
+                pixel[channel] = premultiplied(pixel[channel], alpha);
     }
 }
 
@@ -177,15 +179,15 @@ std::optional<ImageHeader> readImageHeader(std::string_view bytes)
 
 std::optional<Image> decodeImage(std::string_view bytes)
 {
-    std::optional<Image> image = Image();
+    Image image;
     if (isJpeg(bytes))
-        return JpegReader().read(bytes, &*image) ? std::move(image) : std::nullopt;
+        return JpegReader().read(bytes, &image) ? std::optional(std::move(image)) : std::nullopt;
     PngReader png(bytes);
     const std::optional<ImageHeader> header = png.readHeader();
     if (!header)
         return std::nullopt;
-    image.emplace(header->width, header->height);
-    return png.readRows(*image) ? std::move(image) : std::nullopt;
+    image = Image(header->width, header->height);
+    return png.readRows(image) ? std::optional(std::move(image)) : std::nullopt;
 }
 
 bool decodeImageInBands(std::string_view bytes, const BandSink& sink)

@@ -189,7 +189,12 @@ Image Renderer::readPixels(const View& view)
 void Renderer::prepareTexturesOf(const DrawList& list)
 {
     for (const DrawList::Batch& batch : list.batches())
-        prepare(batch.texture ? *batch.texture : m_context->white);
+        prepare(textureOf(batch));
+}
+
+Texture& Renderer::textureOf(const DrawList::Batch& batch) const
+{
+    return batch.texture ? *batch.texture : m_context->white;
 }
 
 void Renderer::prepare(Texture& texture)
@@ -246,7 +251,7 @@ std::span<const DrawList::Batch> Renderer::shareACall(std::span<const DrawList::
         quads = quads.subspan(batch.quadCount);
         if (count > 0 && cover >= mostCover)
             break;
-        Texture& texture = batch.texture ? *batch.texture : m_context->white;
+        Texture& texture = textureOf(batch);
         if (std::ranges::find(m_unitTextures, &texture) == m_unitTextures.end()) {
             if (m_unitTextures.size() == kTextureUnits)
                 break;
@@ -292,8 +297,8 @@ void Renderer::draw(const DrawList& list, const Target& target)
             quadCount += part.quadCount;
             if (!onUnits)
                 continue;
-            const Texture* texture = part.texture ? part.texture.get() : &m_context->white;
-            const auto unit = static_cast<float>(std::ranges::find(m_unitTextures, texture) - m_unitTextures.begin());
+            const auto unit =
+                static_cast<float>(std::ranges::find(m_unitTextures, &textureOf(part)) - m_unitTextures.begin());
             m_units.insert(m_units.end(), part.quadCount * std::tuple_size_v<Quad>, unit);
         }
         drawQuads(quads.first(quadCount), onUnits ? m_units.data() : nullptr);

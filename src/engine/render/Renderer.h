@@ -34,6 +34,8 @@ private:
     struct Context;
     struct Target;
 
+    /// A batch without a texture fills its quads with their tint, from a white one.
+    Texture& textureOf(const DrawList::Batch& batch) const;
     void prepareTexturesOf(const DrawList& list);
     void prepare(Texture& texture);
     void paint(Texture& texture, const DrawList& list);

@@ -95,12 +95,6 @@ void Node::insertByZOrder(NodePtr child)
     m_children.insert(after, std::move(child));
 }
 
-Node* Node::childByTag(int tag) const
-{
-    const auto child = std::ranges::find(m_children, tag, &Node::m_tag);
-    return child != m_children.end() ? child->get() : nullptr;
-}
-
 void Node::removeFromParent()
 {
     if (!m_parent)
@@ -181,15 +175,11 @@ void Node::performSelectorAfterDelay(std::function<void()> selector, float secon
 
 void Node::advanceActions(Tick tick)
 {
-    // By index, because an action may start others. Stopped actions are only marked until the walk is over.
-    for (size_t index = 0; index < m_actions.size() && isRunning(); ++index) {
-        RunningAction& running = *m_actions[index];
-        if (running.stopped || running.startTick == tick.number)
-            continue;
+    const auto mayRun = [this] { return isRunning(); };
+    detail::advanceEach(m_actions, tick, mayRun, [&](RunningAction& running) {
         if (running.action->advance({*this, running.stopped}, tick.seconds))
             running.stopped = true;
-    }
-    std::erase_if(m_actions, [](const auto& running) { return running->stopped; });
+    });
 }
 
 void Node::observe(std::string_view notification, std::function<void()> handler)

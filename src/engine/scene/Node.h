@@ -107,7 +107,6 @@ public:
     Node* parent() const { return m_parent; }
     /// In drawing order.
     const std::vector<NodePtr>& children() const { return m_children; }
-    Node* childByTag(int tag) const;
     /// Removing a node stops the actions and timers of it and all below it.
     void removeFromParent();
     void removeAllChildren();

@@ -32,6 +32,8 @@ public:
 private:
     float advance(char32_t character);
 
+    /// The face reads these bytes for as long as it lives, and needs the library: the order of these three makes the
+    /// face go first and the bytes last.
     std::string m_bytes;
     std::shared_ptr<FT_LibraryRec_> m_library;
     std::shared_ptr<FT_FaceRec_> m_face;

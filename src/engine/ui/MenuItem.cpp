@@ -51,9 +51,7 @@ MenuItemSprite::MenuItemSprite(NodePtr normal, NodePtr pressed, Callback callbac
       m_disabled(std::move(disabled))
 {
     setContentSize(m_normal->contentSize());
-    for (const NodePtr& picture : {m_normal, m_pressed, m_disabled})
-        if (picture)
-            addChild(picture, kFillingTheItem);
+    forEachPicture([this](const NodePtr& picture) { addChild(picture, kFillingTheItem); });
     MenuItemSprite::updateLook();
 }
 
@@ -65,25 +63,27 @@ MenuItemSprite::MenuItemSprite(std::string_view normalImage, std::string_view pr
 void MenuItemSprite::setColour(Colour colour)
 {
     MenuItem::setColour(colour);
-    for (const NodePtr& picture : {m_normal, m_pressed, m_disabled})
-        if (picture)
-            picture->setColour(colour);
+    forEachPicture([colour](const NodePtr& picture) { picture->setColour(colour); });
 }
 
 void MenuItemSprite::setOpacity(uint8_t opacity)
 {
     MenuItem::setOpacity(opacity);
-    for (const NodePtr& picture : {m_normal, m_pressed, m_disabled})
-        if (picture)
-            picture->setOpacity(opacity);
+    forEachPicture([opacity](const NodePtr& picture) { picture->setOpacity(opacity); });
 }
 
 void MenuItemSprite::updateLook()
 {
     const NodePtr& wanted = !isEnabled() ? m_disabled : isSelected() ? m_pressed : m_normal;
+    const NodePtr& shown = wanted ? wanted : m_normal;
+    forEachPicture([&shown](const NodePtr& picture) { picture->setVisible(picture == shown); });
+}
+
+void MenuItemSprite::forEachPicture(const std::function<void(const NodePtr&)>& use) const
+{
     for (const NodePtr& picture : {m_normal, m_pressed, m_disabled})
         if (picture)
-            picture->setVisible(picture == (wanted ? wanted : m_normal));
+            use(picture);
 }
 
 MenuItemLabel::MenuItemLabel(NodePtr label, Callback callback)

@@ -53,6 +53,9 @@ protected:
     void updateLook() override;
 
 private:
+    /// The pictures that the item was given; the disabled one is optional.
+    void forEachPicture(const std::function<void(const NodePtr&)>& use) const;
+
     NodePtr m_normal;
     NodePtr m_pressed;
     NodePtr m_disabled;
