@@ -113,7 +113,8 @@ TEST_F(Drawing, ManyTexturesShareDrawCallsAndKeepTheirOrder)
     }
     std::vector<SpritePtr> squares;
     for (size_t index = 0; index < colours.size(); ++index) {
-        const Point at{8.0f * static_cast<float>(index % 20), 20.0f * static_cast<float>(index / 20)};
+        const size_t row = index / 20;
+        const Point at{8.0f * static_cast<float>(index % 20), 20.0f * static_cast<float>(row)};
         squares.push_back(stage().addChild(square(colours[index]), {.at = at, .anchor = anchor::kBottomLeft}));
     }
     // The first texture again, in front of the third square and of the fourth.
