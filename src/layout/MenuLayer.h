@@ -18,6 +18,12 @@ public:
 
     /// Leads on from the screen. `tag` tells which of its buttons or tiles was pressed, where it has several.
     virtual void setNextLayer(int /*tag*/) {}
+
+protected:
+    /// Builds the screen. A screen that does more on entering, such as listening for a notification, overrides
+    /// `onEnter` and calls this itself.
+    void onEnter() override { addLayerAssets(); }
+    virtual void addLayerAssets() {}
 };
 
 } // namespace doraven

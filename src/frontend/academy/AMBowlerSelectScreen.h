@@ -16,7 +16,7 @@ protected:
     void onEnter() override;
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addBowlerPage(int bowler);
     void statsPadPressed();
 };

@@ -12,13 +12,12 @@ public:
     void setNextLayer(int tag) override;
 
 protected:
-    void onEnter() override { addLayerAssets(); }
     /// To the play menu if the coach there led straight here, otherwise to the mode selection.
     void goBack() override;
 
 private:
     void howToPlaySel() { howToPlayPressed(); }
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addHubFrame();
     void addHubTiles();
 };

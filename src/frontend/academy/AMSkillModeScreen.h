@@ -19,7 +19,7 @@ protected:
     void autoScrollCompletes() override;
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     /// Without its mark.
     TilePtr addLevelTile(int level);
     void addCompleted(Node& tile);

@@ -14,11 +14,8 @@ public:
 
     void setNextLayer(int tag) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addBackgroundAndLabels();
     void addHelperButtons();
     void addPromoTiles();

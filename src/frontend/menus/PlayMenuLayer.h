@@ -17,7 +17,7 @@ protected:
     void keyBackClicked() override;
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addButtons();
 
     void updateTeams();

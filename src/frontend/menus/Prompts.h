@@ -16,11 +16,8 @@ protected:
 
 /// Asks for a rating in the store.
 class DVRatingLayer : public PromptLayer {
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addPlea();
     void addAnswers();
 };
@@ -32,11 +29,8 @@ class DVBonusLayer : public PromptLayer {
 public:
     explicit DVBonusLayer(kBonusLayerType type) : bonusType(type) {}
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addAnswers();
     void addSocialButton();
     void okPressed() const;

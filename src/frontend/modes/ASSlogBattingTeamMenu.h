@@ -15,11 +15,8 @@ public:
     /// Starts an innings with the side.
     void setNextLayer(int team) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addSideTile(int team);
 
     const SlogLength& m_length;

@@ -11,11 +11,8 @@ public:
 
     void setNextLayer(int tag) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
 };
 
 } // namespace doraven

@@ -14,11 +14,8 @@ public:
     /// Starts the level, if it is open.
     void setNextLayer(int level) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addLevelTile(int level);
     void showWin(Node& tile, StarRating& rating, int level);
     void countdownEnded();

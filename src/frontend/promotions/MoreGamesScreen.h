@@ -7,11 +7,10 @@ namespace doraven {
 /// The maker's other games, one row each, in a list that scrolls.
 class MoreGamesScreen : public MenuLayer {
 protected:
-    void onEnter() override { addLayerAssets(); }
     void keyBackClicked() override { backButtonPressed(); }
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addRows();
     void backButtonPressed();
 };

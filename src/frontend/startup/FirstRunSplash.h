@@ -9,11 +9,8 @@ class FirstRunSplash : public MenuLayer {
 public:
     void setNextLayer(int tag) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
 };
 
 } // namespace doraven

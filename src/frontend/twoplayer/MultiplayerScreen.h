@@ -15,7 +15,7 @@ protected:
 
 private:
     void scheduleGamePlayInit();
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addAssetsForStateWaiting();
     void addAssetsForStateTryAgain();
     /// Replaces the view with one that has only the headline.

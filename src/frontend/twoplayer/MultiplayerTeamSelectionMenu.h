@@ -12,11 +12,8 @@ public:
     /// Goes to the lobby with the side.
     void setNextLayer(int team) override;
 
-protected:
-    void onEnter() override { addLayerAssets(); }
-
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
 };
 
 } // namespace doraven

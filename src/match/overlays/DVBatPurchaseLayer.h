@@ -19,7 +19,7 @@ protected:
     void goBack() override;
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addBatTile(int slot);
     /// Takes SELECT off the tile of the stored bat, remembers its page, and puts SELECT on all others.
     void updateScreen();

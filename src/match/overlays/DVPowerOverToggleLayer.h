@@ -14,7 +14,7 @@ protected:
     void keyBackClicked() override { backButtonCallback(); }
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void addOverlayAssets();
 
     void onButtonPressed();

@@ -18,7 +18,7 @@ protected:
     void keyBackClicked() override;
 
 private:
-    void addLayerAssets();
+    void addLayerAssets() override;
     void showOutcome();
     void addBoard(const char* playCaption, std::function<void()> play, std::function<void()> quit);
 

@@ -19,7 +19,7 @@ protected:
 private:
     bool cupEndedHere() const;
 
-    void addLayerAssets();
+    void addLayerAssets() override;
     void showResults();
     void addPhone();
     void vibrate();
