@@ -33,6 +33,7 @@ bool DVHelper_android::isInternetConnected()
 void DVHelper_android::openURL(const std::string& url)
 {
     logInfo("Doraven open url = %s", url.c_str());
+    logInfo("inside openWebUrl of DVHelper_android");
     callActivity(method::kOpenWebURL, {url});
 }
 
@@ -44,6 +45,7 @@ void DVHelper_android::openAppStore(const std::string& url)
 void DVHelper_android::openApp(const std::string& package)
 {
     logInfo("Doraven open app = %s", package.c_str());
+    logInfo("inside openApp of DVHelper_android");
     callActivity(method::kOpenApp, {package});
 }
 

@@ -1,11 +1,13 @@
 #include "core/GameState.h"
 
 #include "core/DVHelper.h"
+#include "core/Documents.h"
 #include "core/SettingKeys.h"
 #include "core/Text.h"
 #include "engine/data/Settings.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 namespace doraven {
@@ -103,6 +105,21 @@ void saveBowlerRecord(int record, const BowlerRecord& figures)
         settings().setFloat(bowlerKey(record, field), static_cast<float>(figures.*count));
 }
 
+/// The records as the log shows them.
+Value bowlerRecordsAsData(std::span<const BowlerRecord> records)
+{
+    const Value list = Value::array();
+    for (const BowlerRecord& figures : records) {
+        const Value entry = Value::dictionary();
+        for (const auto& [field, rate] : kBowlerRates)
+            entry.set(field, double{figures.*rate});
+        for (const auto& [field, count] : kBowlerTallies)
+            entry.set(field, figures.*count);
+        list.append(entry);
+    }
+    return list;
+}
+
 } // namespace
 
 void GameState::loadStats()
@@ -163,6 +180,7 @@ void GameState::saveProgressArrays() const
 
     for (int record = 0; record < kBowlerStyleCount; ++record)
         saveBowlerRecord(record, bowlerStats[record]);
+    logData(bowlerRecordsAsData(bowlerStats));
     store.setInt(setting::kBowlerStats, kBowlerStyleCount);
 
     for (const auto& [key, member] : kRatingLists) {

@@ -11,6 +11,22 @@
 #include "tournaments/TournamentManager.h"
 
 namespace doraven {
+namespace {
+
+/// The way back to a tournament's boards, as the log names it.
+const char* leaveToTournamentName(GameMode mode)
+{
+    switch (mode) {
+    case kModeWorldCup:
+        return "goToWorldCupSceneFromScoreCard";
+    case kModeIPL:
+        return "goToIPLSceneFromScoreCard";
+    default:
+        return "goToDODSceneFromScoreCard";
+    }
+}
+
+} // namespace
 
 void GamePlay::showUpsell()
 {
@@ -33,8 +49,12 @@ void GamePlay::continueFromUpsell()
     manager.MatchEnded();
     manager.endGame();
     stopMatchSounds();
-    if (isTournament(m_game.gameMode))
+    if (isTournament(m_game.gameMode)) {
         TournamentManager::forMode(m_game.gameMode).checkNextMatch();
+        logInfo("chk next match end");
+        logInfo("%s", leaveToTournamentName(m_game.gameMode));
+        logInfo("rem by tag done");
+    }
     showInterstitial();
 }
 

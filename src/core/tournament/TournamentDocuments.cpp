@@ -187,6 +187,8 @@ private:
     std::string m_flaw;
 };
 
+} // namespace
+
 Value writeTeam(const TeamRecord& team)
 {
     Value entry = Value::dictionary({{"Name", team.name}, {"id", team.id}, {"lastWon", team.lastWon}});
@@ -194,6 +196,8 @@ Value writeTeam(const TeamRecord& team)
         entry.set(key, team.*count);
     return entry;
 }
+
+namespace {
 
 Value writeFixture(const FixtureRecord& fixture)
 {

@@ -22,5 +22,7 @@ struct ReadTournament {
 
 ReadTournament readTournament(const TournamentFormat& format, const TournamentDocuments& documents);
 TournamentDocuments writeTournament(const TournamentRecords& records);
+/// A team's entry in the teams document.
+Value writeTeam(const TeamRecord& team);
 
 } // namespace doraven

@@ -1,5 +1,6 @@
 #include "frontend/promotions/MoreGamesScreen.h"
 
+#include "core/Documents.h"
 #include "engine/ui/ScrollView.h"
 #include "frontend/promotions/MoreGamesCell.h"
 #include "layout/MenuStates.h"
@@ -41,6 +42,7 @@ void MoreGamesScreen::addRows()
     addChild(list, {.at = r.at(0.5f, 0), .anchor = anchor::kBottom, .z = kZRows});
     for (size_t index = 0; index < count; ++index) {
         const Point top{list->contentSize().width / 2, contentHeight - spacing - rowHeight * static_cast<float>(index)};
+        logData(games[index].toValue());
         list->container().addChild(create<MoreGamesCell>(games[index]),
                                    {.at = top, .anchor = anchor::kTop, .scale = r.ASSETS_SCALE_FACTOR});
     }

@@ -12,12 +12,32 @@
 #include "frontend/promotions/ServerPictures.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace doraven {
+namespace {
+
+/// Each text of an entry, under its key in the list.
+constexpr std::pair<const char*, std::string MoreGamesEntry::*> kEntryTexts[] = {
+    {"name", &MoreGamesEntry::name},           {"description", &MoreGamesEntry::description},
+    {"whatsNew", &MoreGamesEntry::whatsNew},   {"imageURL", &MoreGamesEntry::imageURL},
+    {"videoURL", &MoreGamesEntry::videoURL},   {"downloadURL", &MoreGamesEntry::downloadURL},
+    {"customURL", &MoreGamesEntry::customURL}, {"packageName", &MoreGamesEntry::packageName},
+};
+
+} // namespace
 
 bool MoreGamesEntry::isInstalled() const
 {
     return DVHelper::sharedHelper().canOpenUrl(customURL, packageName);
+}
+
+Value MoreGamesEntry::toValue() const
+{
+    const Value entry = Value::dictionary();
+    for (const auto& [key, text] : kEntryTexts)
+        entry.set(key, this->*text);
+    return entry;
 }
 
 Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
@@ -49,9 +69,9 @@ void PromoManager::setMoreGamesList(const Value& document)
     m_download.reset();
     moreGamesList.clear();
     for (const Value& entry : document.items()) {
-        const auto text = [&](const char* key) { return entry[key].text(); };
-        moreGamesList.push_back({text("name"), text("description"), text("whatsNew"), text("imageURL"),
-                                 text("videoURL"), text("downloadURL"), text("customURL"), text("packageName")});
+        MoreGamesEntry& game = moreGamesList.emplace_back();
+        for (const auto& [key, text] : kEntryTexts)
+            game.*text = entry[key].text();
     }
 }
 

@@ -24,6 +24,8 @@ struct MoreGamesEntry {
     std::string packageName;
 
     bool isInstalled() const;
+    /// As it stands in the list.
+    Value toValue() const;
 };
 
 /// Keeps the more-games list, and downloads it and its icons.

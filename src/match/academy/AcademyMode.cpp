@@ -241,6 +241,7 @@ void AcademyMode::fadeOutSound()
     stopFadingIn();
     Audio::sharedAudio().setBackgroundMusicVolume(0);
     Audio::sharedAudio().setEffectsVolume(0);
+    logInfo("Sound effect and back ground music has been faded out ");
 }
 
 void AcademyMode::restartGame()

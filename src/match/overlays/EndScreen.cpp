@@ -96,6 +96,7 @@ void EndScreen::addResult(std::string_view image)
 
 void EndScreen::displayASSEndScreen()
 {
+    logInfo("game over");
     addResult(Resolution::GAME_OVER_ASSET);
 }
 

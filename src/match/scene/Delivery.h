@@ -37,6 +37,8 @@ struct Delivery {
     int lastBallRuns = 0;
     /// How the batsman is out, as the score card will say once the ball is counted.
     std::string dismissal;
+    /// How `dismissal` begins for a batsman who is bowled.
+    static constexpr char kBowledBy[] = "Bowled by ";
 
     /// The ball's one tap has been used.
     bool tapped = false;

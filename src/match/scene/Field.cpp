@@ -2,6 +2,7 @@
 
 #include "core/GameState.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Entropy.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -43,7 +44,9 @@ Field::Field(const Ground& ground)
 {
     setupPitch(ground);
     setupBatsman();
+    logInfo("setupBatsman called");
     setupBatsmanShadow();
+    logInfo("setupBatsmanShadow called");
     setupNonStriker();
     setupBowler();
     setupAllFielders();
@@ -106,7 +109,9 @@ void Field::setupAllFielders()
 
 void Field::setupUmpire()
 {
-    addChild(umpire, {.at = resolution().UMPIRE_POSITION, .scale = resolution().ENTITIES_SCALE, .z = kZBehindBatsman});
+    const Point place = resolution().UMPIRE_POSITION;
+    logInfo("UMPIRE POSITION: %f, %f", place.x, place.y);
+    addChild(umpire, {.at = place, .scale = resolution().ENTITIES_SCALE, .z = kZBehindBatsman});
 }
 
 void Field::setupBowlerStumps()

@@ -45,7 +45,10 @@ void clearMatchFlags(GameState& game)
 
 GamePlay::GamePlay() : m_game(GameState::sharedGameState()), manager(TManager::sharedTManager()) {}
 
-GamePlay::~GamePlay() = default;
+GamePlay::~GamePlay()
+{
+    logInfo("GAMEPLAY Distructor Called");
+}
 
 void GamePlay::onEnter()
 {

@@ -43,7 +43,7 @@ void GamePlay::dismiss(const char* how)
 void GamePlay::checkDismissal(const BallPath& shot)
 {
     if (shot.out == Dismissal::bowled) {
-        dismiss("Bowled by ");
+        dismiss(Delivery::kBowledBy);
         (shot.delay ? m_delivery.bowledOffShot : m_delivery.bowledPending) = true;
         return;
     }
@@ -157,8 +157,10 @@ void GamePlay::playFielders()
 
 void GamePlay::playBallScoreAnimation()
 {
+    logInfo("playBallScoreAnimation called");
     const int result = m_delivery.lastBallRuns;
     m_popUps->addChild(makeRunsPicture(result, [this] { ballCountUpdate(); }));
+    logInfo("ballScoreSprite init");
     playUmpireAnimationWithRuns(result);
     if (result >= 4)
         playCheer();

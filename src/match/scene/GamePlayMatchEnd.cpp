@@ -41,6 +41,7 @@ void GamePlay::finishInnings()
 
 void GamePlay::checkASSMatchEnd()
 {
+    logInfo("called MatchEnds.  wickets is %d currentOver is %d", manager.wickets, manager.oversDone);
     if (!manager.isInningsComplete())
         return;
     logInfo("%s", manager.wickets == kWicketsPerInnings ? "All out" : "overs finished");

@@ -70,8 +70,15 @@ void GamePlay::removeBowlingCard()
     if (!takeDown(bowlingBanner))
         return;
     m_game.bowlingBannerShown = false;
+    logInfo("bowlingBannerDisplayed FALSE");
     uncoverField();
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
+}
+
+void GamePlay::delayAfterBowlingBanner()
+{
+    logInfo("bowlingBannerDisplayed FALSE");
+    setState(GamePlayState::playBallS);
 }
 
 void GamePlay::showPOSplashScreenAfterFirstOver()
@@ -161,8 +168,10 @@ bool GamePlay::closeScoreCard()
 
 void GamePlay::removeScoreCard()
 {
+    logInfo("ScoreCardLayer::removeScoreCard() called from gameplayScene");
     if (!closeScoreCard() || m_pauseMenu)
         return;
+    logInfo("removeBlurredBg() in removeScoreCard");
     uncoverField();
     continueAfterScoreCard();
 }

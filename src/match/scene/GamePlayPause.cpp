@@ -48,10 +48,12 @@ void GamePlay::pauseMenu()
 {
     if (m_pauseMenu)
         return;
+    logInfo("pause  menu clicked");
     // A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
     m_game.isPaused = fieldLayer && !leaving && m_game.canPauseMatch();
     if (!m_game.isPaused)
         return;
+    logInfo("pause  menu fade out complete");
     logInfo("GAME PAUSED");
     playClick();
     pauseAllSelectors();
@@ -104,6 +106,7 @@ void GamePlay::resumePMenu()
     std::exchange(m_pauseMenu, nullptr)->dismiss();
     m_game.isPaused = false;
     resumeAllSelectors();
+    logInfo("removeBlurredBg in resumePMenu");
     uncoverField();
 }
 

@@ -53,14 +53,19 @@ void GamePlay::loadAnimAssets()
 {
     const Resolution& r = resolution();
     SpriteFrameCache& frames = SpriteFrameCache::sharedSpriteFrameCache();
+    logInfo("load anim assets called");
     switch (loadStep++) {
     case 0:
+        logInfo("start sheet 1 loading");
         return frames.addSpriteFrames(r.BATSMAN_1_DATA, r.BATSMAN_1_ASSET);
     case 1:
+        logInfo("sheet 1 loaded");
         return frames.addSpriteFrames(r.BATSMAN_2_DATA, r.BATSMAN_2_ASSET);
     default:
+        logInfo("sheet 2 loaded");
         if (r.WINDOW_WIDTH < kTwoSheetWidth)
             frames.addSpriteFrames(r.BOWLFIELD_DATA, r.BOWLFIELD_ASSET);
+        logInfo("sheet 3 loaded");
         m_game.loadAllAnimations();
         std::exchange(m_loader, nullptr)->removeFromParent();
         TextureCache::sharedTextureCache().removeTexture(r.LOADER);
@@ -72,6 +77,7 @@ void GamePlay::loadAnimAssets()
 
 void GamePlay::setupGameplayScene()
 {
+    logInfo("setupGameplayScene called");
     setupStadium();
     setTapButton();
     m_popUps = addChild(create<Node>(), {.z = kZPopUp});
@@ -105,6 +111,7 @@ void GamePlay::setupStadium()
     preloadInGameAssets(ground);
     stadium = addChild(create<Sprite>(ground.ends[0]), {.at = resolution().centre(), .z = kZStadium});
     fieldLayer = addChild(create<Field>(ground), {.z = kZField});
+    logInfo("HUD displayed");
     m_game.currentBatsman = fieldLayer->batsman.get();
     if (!blurredBackground)
         blurredBackground = makeBlurredGround(ground);
@@ -114,6 +121,7 @@ void GamePlay::setTapButton()
 {
     addChild(makeTapButtons(), {.z = kZTapAreas});
     tapMarker = addChild(create<TapMarker>(), {.z = kZTapMarker});
+    logInfo("setTapButton called");
 }
 
 void GamePlay::changeStadium()
@@ -166,10 +174,12 @@ void GamePlay::powerOverIndicator()
     m_powerOverIndicator->setVisible(m_game.isPowerOverOn && m_hudVisible);
 }
 
+// A match between two devices asks for the background every frame, so only a change is logged.
 void GamePlay::addBlurredBg()
 {
     if (!blurredBackground || blurredBackground->parent())
         return;
+    logInfo("addBlurredBg called");
     addChild(blurredBackground, {.at = resolution().centre(), .z = kZBlurredBackground});
     if (fieldLayer)
         fieldLayer->hideBatsmanAndStumps();
@@ -177,8 +187,10 @@ void GamePlay::addBlurredBg()
 
 void GamePlay::removeBlurredBg()
 {
-    if (blurredBackground)
+    if (blurredBackground && blurredBackground->parent()) {
+        logInfo("removeBlurredBg() called");
         blurredBackground->removeFromParent();
+    }
     if (fieldLayer)
         fieldLayer->showBatsmanAndStumps();
 }

@@ -130,7 +130,7 @@ void GamePlay::ballMiss()
         // A ball at the head that is left alone goes over the stumps.
         if (action.batAnimation == "head")
             return;
-        dismiss("Bowled by ");
+        dismiss(Delivery::kBowledBy);
         m_delivery.bowledPending = true;
     } else if (action.ballAnimation == "body") {
         if (action.out == Dismissal::lbw)
@@ -175,8 +175,11 @@ void GamePlay::playShotAnimation(float frames)
         bowled();
     moveFielders();
     projectileTrail();
-    if (ball->shotEnded())
+    if (ball->shotEnded()) {
+        if (m_delivery.ballDone && m_delivery.dismissal.starts_with(Delivery::kBowledBy))
+            logInfo("Bowled");
         endFlight();
+    }
 }
 
 void GamePlay::setupSixTrail()

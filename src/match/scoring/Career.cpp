@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/PromptRecords.h"
 #include "core/SettingKeys.h"
+#include "engine/base/Log.h"
 #include "engine/data/Settings.h"
 #include "match/scoring/InningsRules.h"
 #include "match/scoring/TManager.h"
@@ -52,6 +53,14 @@ void updateBowlerStats(GameState& game, const TManager& manager)
     }
 }
 
+int rateStars(float runRate, const StarThresholds& thresholds)
+{
+    logInfo("TS: %f", thresholds.threeStar);
+    logInfo("TWOSTAR: %f", thresholds.twoStar);
+    logInfo("OS: %f", thresholds.oneStar);
+    return starsFor(runRate, thresholds);
+}
+
 } // namespace
 
 void addToCareer(const TManager& manager)
@@ -68,7 +77,7 @@ void recordSlog(const Innings& innings)
     const size_t length = overs <= 5 ? 0 : overs <= 10 ? 1 : 2;
     int& best = *std::array{&game.yourBest5Overs, &game.yourBest10Overs, &game.yourBest20Overs}[length];
     best = bestScore(best, innings.runs, overs);
-    game.lastMatchStars = starsFor(innings.runRate, game.assTeamData[length]);
+    game.lastMatchStars = rateStars(innings.runRate, game.assTeamData[length]);
     game.newASSRating = true;
 }
 
@@ -78,7 +87,7 @@ void recordLevelWon(const Innings& innings)
     game.wdLevelWon = true;
     if (game.worldLevel >= kLevelCount)
         return;
-    game.lastMatchStars = starsFor(innings.runRate, game.teamData[static_cast<size_t>(game.wdCurrentLevel)]);
+    game.lastMatchStars = rateStars(innings.runRate, game.teamData[static_cast<size_t>(game.wdCurrentLevel)]);
     if (++game.wdCurrentLevel > game.worldLevel)
         ++game.worldLevel;
 }

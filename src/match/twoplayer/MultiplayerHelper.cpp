@@ -77,7 +77,9 @@ void MultiplayerHelper::sendMessage(const std::string& text) const
 void MultiplayerHelper::sendBatCode() const
 {
     logInfo("send bat code");
-    NetHelper::initBatCode({game().shotDirection, std::exchange(game().shotTiming, 0.0f), game().shotVariant});
+    const BatCode code{game().shotDirection, std::exchange(game().shotTiming, 0.0f), game().shotVariant};
+    logInfo("string Bat%s", formatBatCode(code).c_str());
+    NetHelper::initBatCode(code);
 }
 
 void MultiplayerHelper::connectedToPeer(std::string_view peerType)
@@ -138,8 +140,12 @@ bool MultiplayerHelper::act(const Message& message)
             scheduleMultiplayerLoop(kAnswerTimer);
         return true;
     case kTeamSelected:
+        logInfo("kTeamSelected");
+        logInfo("opponent game version is %s", message.value.substr(0, 1).c_str());
+        logInfo("extracted team name is : %s", parseTeam(message.value).c_str());
         return startMatchAgainst(parseTeam(message.value));
     case kGamePlayStart:
+        logInfo("kGamePlayStart");
         postNotification(notification::kGameplayStartMP);
         return true;
     case kDisconnect:
@@ -155,16 +161,18 @@ bool MultiplayerHelper::act(const Message& message)
 bool MultiplayerHelper::startMatchAgainst(const std::string& team)
 {
     GameState& state = game();
+    const bool batsFirst = state.peerServerClient == gameNetwork::server;
+    logInfo("%s", batsFirst ? "START LOOP FOR SERVER" : "START LOOP FOR CLIENT");
+    if (team.empty())
+        logInfo("Opponent team is empty");
     if (!m_open || hasMatch() || !state.teams.contains(team) || !state.batColourData.contains(team))
         return false;
-    const bool batsFirst = state.peerServerClient == gameNetwork::server;
     const std::string& own = state.ownTeamName;
     if (!prepareMatch({.mode = kModeTwoPlayer,
                        .battingTeam = batsFirst ? own : team,
                        .bowlingTeam = batsFirst ? team : own,
                        .overs = state.oversPerInnings}))
         return false;
-    logInfo("extracted team name is : %s", team.c_str());
     state.opponentTeamName = team;
     state.isBatting = batsFirst;
     state.isBowling = !batsFirst;

@@ -62,6 +62,7 @@ bool TwoPlayerMatch::receive(const Message& message)
         break;
     case kResumePause:
         logInfo("Peer resumed the game from pause menu");
+        logInfo("removeBlurredBg() in kMPSGameResumed");
         m_peerPaused = false;
         break;
     case kSecondInnings:
@@ -89,7 +90,12 @@ bool TwoPlayerMatch::receiveShot(std::string_view value)
     if (kMPState != kMPSBowlCodeSent || m_received.shot)
         return false;
     m_received.shot = parseBatCode(value);
-    return m_received.shot.has_value();
+    if (!m_received.shot)
+        return false;
+    logInfo("Shot direction was %s", shotSideName(m_received.shot->direction));
+    logInfo("Shot timing was %f", m_received.shot->timing);
+    logInfo("random value is %d", m_received.shot->variant);
+    return true;
 }
 
 void TwoPlayerMatch::peerClosedScoreCard()
@@ -97,8 +103,13 @@ void TwoPlayerMatch::peerClosedScoreCard()
     logInfo("kGameResumed, peer removed Score Card");
     peerShowingScoreCard = false;
     m_received.cardClosedAfterShot = m_received.shot.has_value();
-    if (showsSharedScoreCard())
+    if (showsSharedScoreCard()) {
+        logInfo("we are still showing scorecard, where the peer has moved on to umpire waiting layer");
         m_link.sendScoreCard();
+    } else if (m_waitingLayer && m_waitingLayer->kind == kWaitingForUmpire) {
+        logInfo("kMPState = kMPSWaitingScoreCard, changing it to kMPSResumeFromScoreCard");
+        logInfo("kMPSResumeFromScoreCard");
+    }
 }
 
 bool TwoPlayerMatch::mayHoldLastBall() const
@@ -126,15 +137,19 @@ void TwoPlayerMatch::resetMultiplayerDataAfterBall()
     enterState(m_game.isBatting ? GamePlayState::playBallS : GamePlayState::waitShotS);
     if (m_game.isBowling)
         showBallSelectionScreen();
+    logInfo("RESET MULTIPLAYER DATA CALLED");
 }
 
 void TwoPlayerMatch::multiplayerGameLoop()
 {
     if (kMPState == kMPSPlaying && m_received.delivery) {
+        logInfo("removeBlurredBg() in kMPSSelectedBallReceived ");
         m_game.currentBowl = *m_received.delivery;
         bowlMultiplayer(GamePlayState::playBallS);
     } else if (kMPState == kMPSBowlCodeSent && m_received.shot) {
+        logInfo("removing bowling options layer in kMPSBatsmanAnimationReceived");
         std::exchange(m_picker, nullptr)->removeFromParent();
+        logInfo("kMPSBatsmanAnimationReceived in bowling team");
         bowlMultiplayer(GamePlayState::replayShotS);
     }
 }
@@ -180,7 +195,14 @@ void TwoPlayerMatch::ballStartMultiplayer(float frames)
 
 void TwoPlayerMatch::multiplayerEngine()
 {
+    if (m_delivery.tapped)
+        return;
     const BatCode& shot = *m_received.shot;
+    if (shot.direction != ShotSide::none)
+        logInfo("%s", shot.direction == ShotSide::right ? "RIGHT BUTTON PRESSED" : "LEFT BUTTON PRESSED");
+    logInfo("batAction assigned");
+    if (const BattingAction* action = m_delivery.battingAction->forSide(shot.direction))
+        logInfo("stroke : %i", static_cast<int>(action->stroke));
     playStroke(shot.direction, shot.timing, shot.variant);
 }
 
@@ -224,6 +246,7 @@ void TwoPlayerMatch::checkMultiplayerMatchEnd()
 
 void TwoPlayerMatch::resetAfterInnings()
 {
+    logInfo("reset innings Called +++++++++++++_____________");
     inningsChangePending = false;
     kMPState = kMPSNewInnings;
     setState(GamePlayState::newOverS);

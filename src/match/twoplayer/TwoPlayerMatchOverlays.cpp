@@ -72,6 +72,8 @@ void TwoPlayerMatch::showWaitingLayer(WaitingLayerKind kind)
 {
     if (m_waitingLayer && m_waitingLayer->kind == kind)
         return;
+    if (kind == kOpponentPaused)
+        logInfo("showing pause menu waiting screen as peer paused the game");
     hideWaitingLayers();
     m_waitingLayer = addChild(create<DVWaitingLayer>(kind, [this] { quitFromOverlay(); }), {.z = kZWaitingLayer});
 }
@@ -127,14 +129,19 @@ void TwoPlayerMatch::displayScoreBoard()
     if (scoreCard)
         return;
     GamePlay::displayScoreBoard();
-    if (showsSharedScoreCard())
-        m_link.sendScoreCard();
+    if (!showsSharedScoreCard())
+        return;
+    if (m_game.matchOver)
+        logInfo("Sending score card at match end +++++++++++");
+    m_link.sendScoreCard();
 }
 
 void TwoPlayerMatch::removeScoreCard()
 {
     if (leaving || !showsSharedScoreCard())
         return GamePlay::removeScoreCard();
+    if (!peerShowingScoreCard)
+        logInfo("kMPSResumeFromScoreCard");
     m_link.sendRemoveScoreCard();
     if (!inningsChangePending)
         return GamePlay::removeScoreCard();

@@ -1,6 +1,9 @@
 #include "tournaments/league/BoardWriter.h"
 
+#include "core/Documents.h"
 #include "core/Text.h"
+#include "core/tournament/TournamentDocuments.h"
+#include "engine/base/Log.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 #include "tournaments/TournamentKit.h"
@@ -55,6 +58,10 @@ void BoardWriter::showGroupResults()
 
 void BoardWriter::showGroupScorecardAtStart()
 {
+    if (const FixtureRecord* fixture = m_records.nextFixture()) {
+        if (const TeamRecord* team1 = m_records.stages[m_records.stage()].team(fixture->id1))
+            logData(writeTeam(*team1));
+    }
     writeTable(withoutCounts(m_records.standings()));
 }
 
@@ -91,6 +98,8 @@ void BoardWriter::showFinalResults()
 
 void BoardWriter::lostFromGroupScreen()
 {
+    if (m_records.format->mode == kModeDOD)
+        logInfo("DOD GROUP SCREEN 4");
     showGroupScoreCard();
     writeAboutUser(m_plan.failedToQualify, {"failed", "to", "qualify"});
 }
