@@ -1,9 +1,12 @@
 #include "core/PurchaseManager.h"
 #include "core/SettingKeys.h"
+#include "core/Text.h"
 #include "engine/data/Settings.h"
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/scoring/UpsellCounters.h"
+
+#include <gmock/gmock.h>
 
 namespace doraven::test {
 namespace {
@@ -124,6 +127,35 @@ TEST_F(MatchEnd, APowerOverShowsEachBallAndIsUsedUpByItsOverOrByTheMatch)
     EXPECT_EQ(keeper.getPowerOversCount(), count - 2 + 3);
     batsman.leaveMatch();
     EXPECT_TRUE(game().achievementFlags[ACH_WD_MATCH]);
+}
+
+TEST_F(MatchEnd, EachStepOfTheMatchIsLoggedAsItHappens)
+{
+    const Point umpire = resolution().UMPIRE_POSITION;
+    const StarThresholds& stars = game().assTeamData[0];
+    // clang-format off
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
+        {[this] { begin(); },
+         {"load anim assets called", "start sheet 1 loading", "sheet 1 loaded", "sheet 2 loaded", "sheet 3 loaded",
+          "setupGameplayScene called", "setupBatsman called", "setupBatsmanShadow called",
+          FormattedString("UMPIRE POSITION: %f, %f", umpire.x, umpire.y), "HUD displayed", "setTapButton called",
+          "addBlurredBg called", "game started"}},
+        {[this] { batsman.play(kFour); },
+         {"bowlingBannerDisplayed FALSE", "removeBlurredBg() called", "bowlingBannerDisplayed FALSE",
+          "playBallScoreAnimation called", "ballScoreSprite init",
+          "called MatchEnds.  wickets is 0 currentOver is 0"}},
+        {[this] { batsman.playInnings({kSix}); },
+         {"called MatchEnds.  wickets is 0 currentOver is 5", FormattedString("TS: %f", stars.threeStar),
+          FormattedString("TWOSTAR: %f", stars.twoStar), FormattedString("OS: %f", stars.oneStar), "overs finished"}},
+        {[this] { batsman.leaveMatch(); },
+         {"game over", "ScoreCardLayer::removeScoreCard() called from gameplayScene", "GAMEPLAY Distructor Called"}},
+    };
+    // clang-format on
+    for (const auto& [step, lines] : steps) {
+        forgetRecord();
+        step();
+        EXPECT_THAT(notLoggedInOrder(lines), testing::IsEmpty()) << "after the step that logs " << lines.front();
+    }
 }
 
 } // namespace

@@ -110,6 +110,22 @@ void HeadlessTest::forgetRecord()
 {
     record().calls.clear();
     record().sounds.clear();
+    record().log.clear();
+}
+
+std::vector<std::string> HeadlessTest::notLoggedInOrder(const std::vector<std::string>& beginnings)
+{
+    std::vector<std::string> missing;
+    auto next = logLines().begin();
+    for (const std::string& beginning : beginnings) {
+        const auto found =
+            std::find_if(next, logLines().end(), [&](const std::string& line) { return line.starts_with(beginning); });
+        if (found == logLines().end())
+            missing.push_back(beginning);
+        else
+            next = found + 1;
+    }
+    return missing;
 }
 
 std::vector<std::string> HeadlessTest::takeProblems()
@@ -124,6 +140,7 @@ Record& HeadlessTest::record()
         append(m_record.calls, latest.calls);
         append(m_record.sounds, latest.sounds);
         append(m_record.problems, latest.problems);
+        append(m_record.log, latest.log);
     }
     return m_record;
 }

@@ -58,9 +58,13 @@ public:
     /// Since the test began or last called `forgetRecord`, across restarts.
     const std::vector<Call>& calls() { return record().calls; }
     const std::vector<std::string>& sounds() { return record().sounds; }
+    /// The lines of the log but the warnings.
+    const std::vector<std::string>& logLines() { return record().log; }
+    /// Those of these beginnings of lines that the log lacks, or has out of this order.
+    std::vector<std::string> notLoggedInOrder(const std::vector<std::string>& beginnings);
     /// How many of those calls begin so: `countCalls({"logFlurryEvent", "IPL - retired"})`.
     int countCalls(const Call& beginning);
-    /// Forgets the calls and the sounds.
+    /// Forgets the calls, the sounds and the log.
     void forgetRecord();
 
     /// At least one problem with this in its text must occur during the test, and none such fails it.

@@ -20,10 +20,8 @@ HeadlessActivity::HeadlessActivity(const HeadlessOptions& options) : LocalActivi
     seedRandomNumbers(options.seed);
     setWallClock([this, start = options.startTime] { return start + m_frames / kFramesPerSecond; });
     setLogSink([this](LogLevel level, const std::string& line) {
-        if (level != LogLevel::warning)
-            return;
         const std::scoped_lock lock(m_recordMutex);
-        m_record.problems.push_back(line);
+        (level == LogLevel::warning ? m_record.problems : m_record.log).push_back(line);
     });
 }
 

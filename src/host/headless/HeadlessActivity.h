@@ -25,6 +25,8 @@ struct Record {
     std::vector<std::string> sounds;
     /// The warnings that were logged.
     std::vector<std::string> problems;
+    /// The other lines of the log.
+    std::vector<std::string> log;
 };
 
 struct HeadlessOptions : Device {

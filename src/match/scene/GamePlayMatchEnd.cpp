@@ -44,9 +44,9 @@ void GamePlay::checkASSMatchEnd()
     logInfo("called MatchEnds.  wickets is %d currentOver is %d", manager.wickets, manager.oversDone);
     if (!manager.isInningsComplete())
         return;
-    logInfo("%s", manager.wickets == kWicketsPerInnings ? "All out" : "overs finished");
     finishInnings();
     recordSlog(manager);
+    logInfo("%s", manager.wickets == kWicketsPerInnings ? "All out" : "overs finished");
     countMatchForPrompts();
 }
 

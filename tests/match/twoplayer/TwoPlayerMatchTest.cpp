@@ -114,6 +114,42 @@ TEST_F(TwoPlayerMatchTest, ThePickerOffersTheBowlersDeliveriesAndSendsOnlyTheFir
     }
 }
 
+TEST_F(TwoPlayerMatchTest, EachStepOfTheExchangeIsLoggedAsItHappens)
+{
+    // Played on the left it scores.
+    const BattingActions actions = game().battingActions.at("3112");
+    // clang-format off
+    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
+        {[this] { enterLobby(); nativeConnectedToPeer("peer", "server"); receive(kTeamSelected, "FAustralia"); },
+         {"MULTIPLAYER : PEER TYPE IS = server", "In CONNECTED TO PEER METHOD",
+          "----DEVICE IS SERVER. CALL GAME LOOP----", "kTeamSelected", "opponent game version is F",
+          "extracted team name is : Australia", "START LOOP FOR SERVER"}},
+        {[this] { waitFor(kBowlerIsChoosing); bat(kSix); },
+         {"current bowl 3122", "send bat code", "string BatRight,11."}},
+        {[this] { receive(kPauseMenu); waitFor(kOpponentHasPaused); receive(kResumePause); },
+         {"Peer paused the game", "showing pause menu waiting screen as peer paused the game",
+          "Peer resumed the game from pause menu", "removeBlurredBg() in kMPSGameResumed"}},
+        {[&, this] {
+             nativePeerDisconnected();
+             expectAbandoned();
+             beginBowling();
+             chooseDelivery();
+             game().battingActions.at(game().currentBowl) = actions;
+             receive(kBatCode, "Left,11.000000,2");
+             waitForCount();
+         },
+         {"Shot direction was Left", "Shot timing was 11.000000", "random value is 2",
+          "removing bowling options layer in kMPSBatsmanAnimationReceived",
+          "kMPSBatsmanAnimationReceived in bowling team", "LEFT BUTTON PRESSED", "batAction assigned", "stroke : 1"}},
+    };
+    // clang-format on
+    for (const auto& [step, lines] : steps) {
+        forgetRecord();
+        step();
+        EXPECT_THAT(notLoggedInOrder(lines), testing::IsEmpty()) << "after the step that logs " << lines.front();
+    }
+}
+
 TEST_F(TwoPlayerMatchTest, AnUntouchedBallIsSentWithoutATimingAndAnEarlyTapAsATap)
 {
     beginBatting();
