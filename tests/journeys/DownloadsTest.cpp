@@ -4,6 +4,7 @@
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
+#include "frontend/promotions/MoreGamesCell.h"
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/Resolution.h"
@@ -338,6 +339,59 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
     EXPECT_TRUE(shows("Nothing yet."));
     EXPECT_FALSE(shows("BTN_Trailer.png"));
     EXPECT_EQ(countCalls({"openApp", "com.quorrin.doraven.pocket"}), 1);
+}
+
+TEST_F(Downloads, TheMoreGamesRowsWrapTheirTextsAndCutThemOnlyWhereTheyWouldLeaveTheirRoom)
+{
+    const std::string sampleText =
+        "A sample entry. This text is shown, with the three buttons below it, until the game "
+        "is installed.";
+    const std::string longName = "THE VERY LONG NAME OF A GAME THAT RUNS ON PAST THE EDGE OF ITS ROW";
+    const std::string longText = repeated("Every mode, every ground and every side. ", 20);
+    std::string games = replaced(server.sample(kGames), "DORAVEN POCKET", longName);
+    server.answer(kGames, {200, replaced(games,
+                                         "A second sample entry, whose icon is downloaded after the first has "
+                                         "arrived.",
+                                         longText)});
+    const auto shownInside = [](const Rect& row, std::string_view start) {
+        const std::vector<ShownNode> shown = look::nodes();
+        const auto found = std::ranges::find_if(shown, [&](const ShownNode& node) {
+            return node.name.starts_with(start) && row.contains(node.rect.centre());
+        });
+        return found == shown.end() ? ShownNode{} : *found;
+    };
+
+    for (const Size screen : kProfileScreens) {
+        SCOPED_TRACE(screen.width);
+        options.screen = screen;
+        launch();
+        openModeSelection();
+        chooseTile("DV_PANEL_MoreGames.png");
+        waitForScene("MoreGamesScreen");
+        std::vector<Rect> rows;
+        for (const ShownNode& node : look::nodes()) {
+            if (node.name == MoreGamesCell::kPanelImage)
+                rows.push_back(node.rect);
+        }
+        ASSERT_EQ(rows.size(), 2);
+        std::ranges::sort(rows, std::ranges::greater(), &Rect::y);
+        const Rect& topRow = rows[0];
+        const Rect& secondRow = rows[1];
+
+        // The first icon is taller than it is wide, and is scaled by its width.
+        EXPECT_NEAR(find(sampleText).value().width, topRow.width * 0.75f, 0.5f);
+        EXPECT_NEAR(find("vellomark.png").value().width, topRow.width * 0.21f, 0.5f);
+
+        const ShownNode name = shownInside(secondRow, longName.substr(0, 20));
+        EXPECT_THAT(name.name, testing::EndsWith("..."));
+        EXPECT_NEAR(name.rect.height, find("VELLOMARK").value().height, 0.5f);
+        EXPECT_LE(name.rect.right(), secondRow.right());
+        const ShownNode text = shownInside(secondRow, longText.substr(0, 20));
+        EXPECT_THAT(text.name, testing::EndsWith("..."));
+        const float buttonsTop = shownInside(secondRow, "moreGames/BTN_Screenshots.png").rect.top();
+        EXPECT_GE(text.rect.y, buttonsTop);
+        EXPECT_LT(text.rect.y, buttonsTop + name.rect.height);
+    }
 }
 
 TEST_F(Downloads, RequestsCarryTheirMethodAndBodyAndFollowARedirect)
