@@ -151,7 +151,7 @@ TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothingAndSaysWhetherThe
             unusable.push_back(replaced(server.sample(path), "\"players\"", "\"nobody\""));
         }
         for (const std::string& body : unusable) {
-            // Only the list of games has the reader's messages shown before.
+            // Of the three, only the list of games shows the reader's messages first.
             const std::string messages = path == kGames ? parseJson(body).errors : "";
             Dialogs shown = messages.empty() ? Dialogs{} : Dialogs{{"Error", messages}};
             shown.emplace_back("Error", kRefused);
@@ -407,15 +407,12 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
 TEST_F(Downloads, TheMoreGamesRowsWrapTheirTextsAndCutThemOnlyWhereTheyWouldLeaveTheirRoom)
 {
     const std::string sampleText =
-        "A sample entry. This text is shown, with the three buttons below it, until the game "
-        "is installed.";
+        "A sample entry. This text is shown, with the three buttons below it, until the game is installed.";
+    const std::string pocketText = "A second sample entry, whose icon is downloaded after the first has arrived.";
     const std::string longName = "THE VERY LONG NAME OF A GAME THAT RUNS ON PAST THE EDGE OF ITS ROW";
     const std::string longText = repeated("Every mode, every ground and every side. ", 20);
-    std::string games = replaced(server.sample(kGames), "DORAVEN POCKET", longName);
-    server.answer(kGames, {200, replaced(games,
-                                         "A second sample entry, whose icon is downloaded after the first has "
-                                         "arrived.",
-                                         longText)});
+    const std::string games = replaced(server.sample(kGames), "DORAVEN POCKET", longName);
+    server.answer(kGames, {200, replaced(games, pocketText, longText)});
     const auto shownInside = [](const Rect& row, std::string_view start) {
         const std::vector<ShownNode> shown = look::nodes();
         const auto found = std::ranges::find_if(shown, [&](const ShownNode& node) {
