@@ -55,8 +55,6 @@ TeamFile TeamFile::fromDocument(const Value& document, std::string_view name)
         TeamPtr team = Team::fromDictionary(entry["team"]);
         if (team && (name != kDodTeamsFile || hasFreeRank(*team, file.teams)))
             file.teams.push_back(std::move(team));
-        else
-            file.hasRefusedSides = true;
     }
     return file;
 }
@@ -66,7 +64,7 @@ bool TeamFile::canStandInFor(const TeamFile& shipped) const
     const auto isHere = [this](const TeamPtr& offered) {
         return std::ranges::any_of(teams, [&](const TeamPtr& team) { return team->name == offered->name; });
     };
-    return !hasRefusedSides && std::ranges::all_of(shipped.teams, isHere);
+    return std::ranges::all_of(shipped.teams, isHere);
 }
 
 } // namespace doraven

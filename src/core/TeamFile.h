@@ -20,13 +20,13 @@ struct TeamFile {
     /// Reads the document of the file `name`. A side that cannot be used is left out, with a warning.
     static TeamFile fromDocument(const Value& document, std::string_view name);
 
-    /// Whether all of its sides could be used, and every side of `shipped`, which the menus offer, is among them.
+    /// Whether every side of `shipped`, which the menus offer, is among its own. A further side that was left out
+    /// costs the game nothing.
     bool canStandInFor(const TeamFile& shipped) const;
 
     std::vector<TeamPtr> teams;
     /// As "%Y-%m-%d", so that the later date is the greater text.
     std::string lastUpdated;
-    bool hasRefusedSides = false;
 };
 
 /// The shipped file, unless the saved copy has a later date and can stand in for it.

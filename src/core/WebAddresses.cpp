@@ -20,9 +20,9 @@ WebAddresses& WebAddresses::sharedAddresses()
 }
 
 WebAddresses::WebAddresses()
-    : contentServer(DORAVEN_CONTENT_SERVER), supportPage(DORAVEN_SUPPORT_PAGE), gamesPage(DORAVEN_GAMES_PAGE),
-      downloadLink(DORAVEN_DOWNLOAD_LINK), facebookPage(DORAVEN_FACEBOOK_PAGE), twitterPage(DORAVEN_TWITTER_PAGE),
-      amazonStoreId(DORAVEN_AMAZON_STORE_ID)
+    : contentServer(DORAVEN_CONTENT_SERVER), supportPage(DORAVEN_SUPPORT_PAGE), supportEmail(DORAVEN_SUPPORT_EMAIL),
+      gamesPage(DORAVEN_GAMES_PAGE), downloadLink(DORAVEN_DOWNLOAD_LINK), facebookPage(DORAVEN_FACEBOOK_PAGE),
+      twitterPage(DORAVEN_TWITTER_PAGE), amazonStoreId(DORAVEN_AMAZON_STORE_ID)
 {
 }
 

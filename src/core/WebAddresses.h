@@ -18,6 +18,8 @@ struct WebAddresses {
     /// A host may name another before the game starts.
     std::string contentServer;
     std::string supportPage;
+    /// Named in the disclaimer, for anyone who objects to being in the game.
+    std::string supportEmail;
     std::string gamesPage;
     /// The short link in what the player shares.
     std::string downloadLink;

@@ -118,6 +118,19 @@ TEST_F(Teams, ASavedCopyWithAnUnfitSideLosesAndTheSideIsNamed)
     }
 }
 
+TEST_F(Teams, ASavedCopyWithAFurtherUnfitSideIsUsedWithoutIt)
+{
+    const Value file = revised("ipl.json", "2999-01-01");
+    const Value further = side(file, 0).clone();
+    further.set("name", "Nowhere");
+    further.set("players", withoutLast(further["players"]));
+    file[0]["teams"].append(Value::dictionary({{"team", further}}));
+
+    expectProblem("\"Nowhere\" is refused");
+    EXPECT_TRUE(isUsedOnceSaved(file, "ipl.json"));
+    EXPECT_EQ(state().teams.count("Nowhere"), 0);
+}
+
 TEST_F(Teams, ASavedCopyThatLacksAnOfferedSideLoses)
 {
     const Value file = revised("ipl.json", "2999-01-01");

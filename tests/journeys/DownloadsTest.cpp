@@ -1,9 +1,11 @@
 #include "core/GameState.h"
 #include "core/HttpManager.h"
 #include "core/Team.h"
+#include "engine/data/Json.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
+#include "frontend/promotions/MoreGamesCell.h"
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/Resolution.h"
@@ -62,7 +64,6 @@ protected:
         const std::string body = server.sample(path);
         return {{404, body},
                 {500, body},
-                {200, ""},
                 {200, body, Flow::cutOff},
                 {200, std::string(1 << 16, ' '), Flow::endless},
                 {.status = 302, .location = "file://" + ContentServer::sampleFolder() + path}};
@@ -85,8 +86,21 @@ protected:
         return links;
     }
 
+    /// Presses Update, and answers each dialog until the one that ends the update, by title and text.
+    std::vector<std::pair<std::string, std::string>> updateToItsEnd()
+    {
+        const Dialog first = update();
+        std::vector<std::pair<std::string, std::string>> shown{{first.title, first.text}};
+        for (; dialog(); answer(Answer::ok))
+            shown.emplace_back(dialog()->title, dialog()->text);
+        return shown;
+    }
+
     static std::string opener(const char* side) { return state().teams.at(side)->players.front()->lastname; }
 };
+
+const std::string kRefused =
+    "Teams could not be updated: the new team data cannot be used by this version of the game.";
 
 TEST_F(Downloads, AnUpdateChangesTheSquadsAndTheDateForGood)
 {
@@ -104,29 +118,50 @@ TEST_F(Downloads, AnUpdateChangesTheSquadsAndTheDateForGood)
     EXPECT_EQ(PromoManager::sharedManager().getMoreGamesList().size(), 2);
 }
 
-TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothing)
+TEST_F(Downloads, AnUpdateTakesADateOfAnyFormAndUsesItWhenItIsTheGreaterText)
+{
+    launch();
+    for (const auto& [date, isUsed] : {std::pair{"2026-6-1", true}, {"2025-12-31", false}}) {
+        SCOPED_TRACE(date);
+        server.answer(kTeams, {200, replaced(server.sample(kTeams), "2026-06-01", date)});
+        EXPECT_EQ(update().title, "Success");
+        EXPECT_THAT(files::read(home / "level1.json").value_or(""), HasSubstr(date));
+        EXPECT_EQ(opener("All Stars") == "Ashgrove", isUsed);
+    }
+    EXPECT_EQ(state().lastTeamUpdateDate, "2026-06-01");
+}
+
+TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothingAndSaysWhetherTheConnectionFailed)
 {
     launch();
     ASSERT_TRUE(files::write(home / "level1.json", "as it was"));
     const auto before = savedFiles();
     expectProblem("is refused");
 
+    using Dialogs = std::vector<std::pair<std::string, std::string>>;
+    const Dialogs connectionFailed = {{"Connection Error", "Teams could not be updated due to connectivity error."}};
     for (const std::string& path : {kTeams, kIplTeams, kGames}) {
-        std::vector<ContentServer::Answer> answers = failedTransfers(path);
-        for (const std::string& body :
-             {std::string("null"), std::string("{}"), std::string("[7]"), repeated("[", 100'000)})
-            answers.push_back({200, body});
+        std::vector<std::pair<ContentServer::Answer, Dialogs>> answers;
+        for (const ContentServer::Answer& failed : failedTransfers(path))
+            answers.emplace_back(failed, connectionFailed);
+        std::vector<std::string> unusable = {"", "null", "{}", "[7]", repeated("[", 100'000)};
         if (path != kGames) {
-            answers.push_back({200, "[]"});
-            answers.push_back({200, server.sample(path == kTeams ? kIplTeams : kTeams)});
-            answers.push_back({200, replaced(server.sample(path), "\"players\"", "\"nobody\"")});
-            for (const char* date : {"", "June 2026", "9999-99-99", "2026-6-1"})
-                answers.push_back({200, replaced(server.sample(path), "2026-06-01", date)});
+            unusable.emplace_back("[]");
+            unusable.push_back(server.sample(path == kTeams ? kIplTeams : kTeams));
+            unusable.push_back(replaced(server.sample(path), "\"players\"", "\"nobody\""));
         }
-        for (const ContentServer::Answer& bad : answers) {
+        for (const std::string& body : unusable) {
+            // Of the three, only the list of games shows the reader's messages first.
+            const std::string messages = path == kGames ? parseJson(body).errors : "";
+            Dialogs shown = messages.empty() ? Dialogs{} : Dialogs{{"Error", messages}};
+            shown.emplace_back("Error", kRefused);
+            answers.emplace_back(ContentServer::Answer{200, body}, shown);
+        }
+
+        for (const auto& [bad, dialogs] : answers) {
             SCOPED_TRACE(path + ' ' + std::to_string(bad.status) + ' ' + bad.body.substr(0, 20));
             server.answer(path, bad);
-            EXPECT_EQ(update().title, "Connection Error");
+            EXPECT_EQ(updateToItsEnd(), dialogs);
             EXPECT_TRUE(savedFiles() == before);
         }
         server.release();
@@ -250,6 +285,7 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
     const auto before = savedFiles();
 
     std::vector<ContentServer::Answer> answers = failedTransfers(kPromos);
+    answers.push_back({200, ""});
     answers.push_back({200, repeated("<promos>", 500'000)});
     for (const std::string& link : hostilePictureLinks())
         answers.push_back({200, replaced(server.sample(kPromos), server.url("/pictures/cup@2x.png"), link)});
@@ -297,6 +333,34 @@ TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
     EXPECT_TRUE(shows("neutral_icon.png"));
 }
 
+TEST_F(Downloads, AMoreGamesListThatDoesNotParseShowsTheReadersMessagesAndLeavesTheOldList)
+{
+    launch();
+    PromoManager& games = PromoManager::sharedManager();
+    const auto before = savedFiles();
+    for (const std::string& body : {std::string("[{\"name\": "), repeated("[", 100'000)}) {
+        server.answer(kGames, {200, body});
+        games.startDownloadingMoreGamesData();
+        waitForDownloads();
+        ASSERT_NE(dialog(), nullptr);
+        EXPECT_EQ(dialog()->title, "Error");
+        EXPECT_EQ(dialog()->text, parseJson(body).errors);
+        answer(Answer::ok);
+        // The connection did its part, and the play menu says nothing.
+        EXPECT_EQ(dialog(), nullptr);
+        EXPECT_EQ(games.getMoreGamesList().size(), 2);
+        EXPECT_TRUE(savedFiles() == before);
+    }
+
+    // A damaged saved list is only the one that serves until the answer, which replaces it.
+    server.release();
+    ASSERT_TRUE(files::write(home / PromoManager::kListFile, "[{"));
+    games.startDownloadingMoreGamesData();
+    waitForDownloads();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(games.getMoreGamesList().size(), 2);
+}
+
 TEST_F(Downloads, ANewIconChainStartsAgainFromTheFirstAndEndsTheOldOne)
 {
     launch();
@@ -338,6 +402,56 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
     EXPECT_TRUE(shows("Nothing yet."));
     EXPECT_FALSE(shows("BTN_Trailer.png"));
     EXPECT_EQ(countCalls({"openApp", "com.quorrin.doraven.pocket"}), 1);
+}
+
+TEST_F(Downloads, TheMoreGamesRowsWrapTheirTextsAndCutThemOnlyWhereTheyWouldLeaveTheirRoom)
+{
+    const std::string sampleText =
+        "A sample entry. This text is shown, with the three buttons below it, until the game is installed.";
+    const std::string pocketText = "A second sample entry, whose icon is downloaded after the first has arrived.";
+    const std::string longName = "THE VERY LONG NAME OF A GAME THAT RUNS ON PAST THE EDGE OF ITS ROW";
+    const std::string longText = repeated("Every mode, every ground and every side. ", 20);
+    const std::string games = replaced(server.sample(kGames), "DORAVEN POCKET", longName);
+    server.answer(kGames, {200, replaced(games, pocketText, longText)});
+    const auto shownInside = [](const Rect& row, std::string_view start) {
+        const std::vector<ShownNode> shown = look::nodes();
+        const auto found = std::ranges::find_if(shown, [&](const ShownNode& node) {
+            return node.name.starts_with(start) && row.contains(node.rect.centre());
+        });
+        return found == shown.end() ? ShownNode{} : *found;
+    };
+
+    for (const Size screen : kProfileScreens) {
+        SCOPED_TRACE(screen.width);
+        options.screen = screen;
+        launch();
+        openModeSelection();
+        chooseTile("DV_PANEL_MoreGames.png");
+        waitForScene("MoreGamesScreen");
+        std::vector<Rect> rows;
+        for (const ShownNode& node : look::nodes()) {
+            if (node.name == MoreGamesCell::kPanelImage)
+                rows.push_back(node.rect);
+        }
+        ASSERT_EQ(rows.size(), 2);
+        std::ranges::sort(rows, std::ranges::greater(), &Rect::y);
+        const Rect& topRow = rows[0];
+        const Rect& secondRow = rows[1];
+
+        // The first icon is taller than it is wide, and is scaled by its width.
+        EXPECT_NEAR(find(sampleText).value().width, topRow.width * 0.75f, 0.5f);
+        EXPECT_NEAR(find("vellomark.png").value().width, topRow.width * 0.21f, 0.5f);
+
+        const ShownNode name = shownInside(secondRow, longName.substr(0, 20));
+        EXPECT_THAT(name.name, testing::EndsWith("..."));
+        EXPECT_NEAR(name.rect.height, find("VELLOMARK").value().height, 0.5f);
+        EXPECT_LE(name.rect.right(), secondRow.right());
+        const ShownNode text = shownInside(secondRow, longText.substr(0, 20));
+        EXPECT_THAT(text.name, testing::EndsWith("..."));
+        const float buttonsTop = shownInside(secondRow, "moreGames/BTN_Screenshots.png").rect.top();
+        EXPECT_GE(text.rect.y, buttonsTop);
+        EXPECT_LT(text.rect.y, buttonsTop + name.rect.height);
+    }
 }
 
 TEST_F(Downloads, RequestsCarryTheirMethodAndBodyAndFollowARedirect)

@@ -204,6 +204,16 @@ TEST_F(MenusTest, TheCreditsOpenAtTheirTopAndScrollToTheirEnd)
     EXPECT_FALSE(shows("THIS RELEASE \n"));
 }
 
+TEST_F(MenusTest, TheDisclaimerGivesTheSupportAddressToWriteTo)
+{
+    WebAddresses::sharedAddresses().supportEmail = "objections@publisher.example";
+    tap(R::IPhone_Info_Button);
+    tap("DISCLAIMER");
+    waitFor("\n DISCLAIMER \n \n");
+    EXPECT_THAT(texts(), testing::Contains(testing::HasSubstr(
+                             "please write to us at objections@publisher.example and we will look into it.")));
+}
+
 TEST_F(MenusTest, TheWaitAfterAMatchShowsItsModeAndLeadsToTheScreenStoredLast)
 {
     struct Case {

@@ -1,6 +1,7 @@
 #include "frontend/menus/PlayMenuLayer.h"
 
 #include "core/DVHelper.h"
+#include "core/Documents.h"
 #include "core/FlurryHelper.h"
 #include "core/GameState.h"
 #include "core/Notifications.h"
@@ -131,8 +132,13 @@ void PlayMenuLayer::dataUpdateComplete()
 
 void PlayMenuLayer::dataUpdateFailed()
 {
+    const bool refused = m_update && m_update->isRefused();
     resetUIAfterUpdate();
-    showMessageBox("Teams could not be updated due to connectivity error.", "Connection Error");
+    if (refused)
+        showMessageBox("Teams could not be updated: the new team data cannot be used by this version of the game.",
+                       kErrorTitle);
+    else
+        showMessageBox("Teams could not be updated due to connectivity error.", "Connection Error");
 }
 
 void PlayMenuLayer::resetUIAfterUpdate()

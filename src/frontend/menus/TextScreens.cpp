@@ -1,6 +1,7 @@
 #include "frontend/menus/TextScreens.h"
 
 #include "core/Text.h"
+#include "core/WebAddresses.h"
 #include "engine/ui/ScrollView.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
@@ -38,6 +39,7 @@ constexpr Credit kCredits[] = {
     {"PREVIOUS RELEASES \n"},
 };
 
+/// All but the last paragraph, which names the address to write to.
 constexpr char kDisclaimer[] =
     "\u00A9 2026 Quorrin and the Doraven contributors. Doraven and Quorrin are the names of this game and its maker. "
     "The pictures, animations and sounds were made for the game; the typefaces belong to their designers and are used "
@@ -47,9 +49,15 @@ constexpr char kDisclaimer[] =
     "and no sponsor's or team's emblem is shown.\n\n"
     "No player, team, league or governing body endorses this game or is connected with it. The squads that come with "
     "it are invented and nobody's likeness is used, so any resemblance to a real person is chance. Rankings, scores "
-    "and statistics are made up or worked out by the game, and say nothing of any real side or player.\n\n"
-    "If you object to anything that the game includes, please write to us through FEEDBACK on the previous screen and "
-    "we will look into it. We have made reasonable efforts to comply with the laws that apply.";
+    "and statistics are made up or worked out by the game, and say nothing of any real side or player.\n\n";
+
+std::string disclaimer()
+{
+    return kDisclaimer + ("If you object to being named or included in the game, please write to us at " +
+                          WebAddresses::sharedAddresses().supportEmail +
+                          " and we will look into it. We have made reasonable efforts to comply with the laws that "
+                          "apply.");
+}
 
 /// `size` is a share of the standard size.
 LabelPtr makeText(std::string_view text, float size, TextAlign align = TextAlign::centre, float height = 0)
@@ -111,7 +119,8 @@ std::vector<LabelPtr> DVCreditScreen::makeTexts() const
 
 std::vector<LabelPtr> DVDisclaimerScreen::makeTexts() const
 {
-    const auto makeBody = [](float height) { return makeText(kDisclaimer, 0.7f, TextAlign::left, height); };
+    const std::string text = disclaimer();
+    const auto makeBody = [&](float height) { return makeText(text, 0.7f, TextAlign::left, height); };
     const float heightWithMargin = makeBody(0)->contentSize().height * 1.1f;
     return {makeText("\n DISCLAIMER \n \n", 1), makeBody(heightWithMargin)};
 }

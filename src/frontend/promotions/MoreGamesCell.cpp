@@ -4,8 +4,12 @@
 #include "core/FlurryHelper.h"
 #include "engine/platform/Files.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Paragraph.h"
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace doraven {
 namespace {
@@ -14,17 +18,36 @@ constexpr const char* kNeutralIcon = "moreGames/neutral_icon.png";
 constexpr Size kPanelGrid{823, 203};
 constexpr float kTextLeft = 200;
 constexpr float kTextTop = 150;
-constexpr float kTextWidth = 0.73f;
+constexpr float kTextWidth = 0.75f;
 constexpr float kIconWidth = 0.21f;
-/// The server's texts are cut to about what the panel has room for.
-constexpr size_t kLongestName = 40;
-constexpr size_t kLongestText = 170;
 
-std::string cutTo(size_t length, const std::string& text)
+/// The whole text, or its longest start that still fits once "..." ends it, cut after a word where one fits.
+std::string cutToFit(const std::string& text, const std::function<bool(const std::string&)>& fits)
 {
-    if (text.size() <= length)
+    if (fits(text))
         return text;
-    return text.substr(0, std::min(text.rfind(' ', length), length)) + "...";
+    std::vector<size_t> letterEnds;
+    for (size_t at = 1; at < text.size(); ++at) {
+        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
+            letterEnds.push_back(at);
+    }
+    const auto cutAt = [&](size_t end) { return text.substr(0, end) + "..."; };
+    const auto tooLong = std::ranges::partition_point(letterEnds, [&](size_t end) { return fits(cutAt(end)); });
+    if (tooLong == letterEnds.begin())
+        return "...";
+    size_t end = *(tooLong - 1);
+    if (const size_t space = text.rfind(' ', end); space != std::string::npos)
+        end = text.find_last_not_of(' ', space) + 1;
+    return cutAt(end);
+}
+
+/// The top of the buttons that the menu holds so far.
+float topOf(const Node& menu)
+{
+    float top = 0;
+    for (const NodePtr& button : menu.children())
+        top = std::max(top, button->boundingBox().top());
+    return top;
 }
 
 std::string iconOf(const MoreGamesEntry& game)
@@ -39,12 +62,12 @@ MoreGamesCell::MoreGamesCell(MoreGamesEntry game) : Sprite(kPanelImage), m_game(
 {
     const auto menu = addChild(makeMenu({}));
     if (m_game.isInstalled()) {
-        addTexts(m_game.whatsNew);
         addOpenButton(*menu);
+        addTexts(m_game.whatsNew, topOf(*menu));
         addIcon(*menu, [this] { openPressed(); });
     } else {
-        addTexts(m_game.description);
         addStoreButtons(*menu);
+        addTexts(m_game.description, topOf(*menu));
         addIcon(*menu, [this] { iconPressed(); });
     }
 }
@@ -54,14 +77,23 @@ Point MoreGamesCell::onPanel(float x, float y) const
     return contentSize().at(x / kPanelGrid.width, y / kPanelGrid.height);
 }
 
-void MoreGamesCell::addTexts(const std::string& text)
+void MoreGamesCell::addTexts(const std::string& text, float buttonsTop)
 {
     const Resolution& r = resolution();
-    const float width = contentSize().width * kTextWidth;
     const Point corner = onPanel(kTextLeft, kTextTop);
-    const std::string name = cutTo(kLongestName, m_game.name);
-    addChild(makeLabel(name, fontSizeToFit(name, r.scaled(15), width)), {.at = corner, .anchor = anchor::kBottomLeft});
-    addChild(makeLabel(cutTo(kLongestText, text), r.scaled(10), {width, 0}, TextAlign::left),
+    const TextStyle nameStyle{Resolution::FONT_TTF, r.scaled(15)};
+    const TextStyle textStyle{
+        Resolution::FONT_TTF, r.scaled(10), {contentSize().width * kTextWidth, 0}, TextAlign::left};
+
+    // The server's texts may be longer than the row has room for: the name would run past the edge of the panel, and
+    // the text into the buttons below it and out of the panel. Only then is either cut short.
+    const std::string name = cutToFit(m_game.name, [&](const std::string& cut) {
+        return Paragraph(cut, nameStyle).size().width <= textStyle.box.width;
+    });
+    const std::string shown = cutToFit(
+        text, [&](const std::string& cut) { return Paragraph(cut, textStyle).size().height <= corner.y - buttonsTop; });
+    addChild(makeLabel(name, nameStyle.size), {.at = corner, .anchor = anchor::kBottomLeft});
+    addChild(makeLabel(shown, textStyle.size, textStyle.box, textStyle.align),
              {.at = corner, .anchor = anchor::kTopLeft});
 }
 
@@ -69,8 +101,8 @@ void MoreGamesCell::addIcon(Node& menu, const MenuItem::Callback& callback)
 {
     const std::string image = iconOf(m_game);
     const auto icon = create<MenuItemSprite>(image, image, callback);
-    const float longerSide = std::max({icon->contentSize().width, icon->contentSize().height, 1.0f});
-    menu.addChild(icon, {.at = contentSize().at(0.12f, 0.5f), .scale = contentSize().width * kIconWidth / longerSide});
+    const float width = std::max(icon->contentSize().width, 1.0f);
+    menu.addChild(icon, {.at = contentSize().at(0.12f, 0.5f), .scale = contentSize().width * kIconWidth / width});
 }
 
 void MoreGamesCell::addStoreButtons(Node& menu)

@@ -16,7 +16,8 @@ public:
 private:
     /// From the 823 by 203 in which the panel's layout is given.
     Point onPanel(float x, float y) const;
-    void addTexts(const std::string& text);
+    /// The text goes down no further than `buttonsTop`.
+    void addTexts(const std::string& text, float buttonsTop);
     void addIcon(Node& menu, const MenuItem::Callback& callback);
     void addStoreButtons(Node& menu);
     void addOpenButton(Node& menu);

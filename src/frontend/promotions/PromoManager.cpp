@@ -25,6 +25,12 @@ constexpr std::pair<const char*, std::string MoreGamesEntry::*> kEntryTexts[] = 
     {"customURL", &MoreGamesEntry::customURL}, {"packageName", &MoreGamesEntry::packageName},
 };
 
+/// Nothing, unless the document is an array of objects.
+Value gamesIn(const Value& document)
+{
+    return document.isArray() && std::ranges::all_of(document.items(), &Value::isDictionary) ? document : Value();
+}
+
 } // namespace
 
 bool MoreGamesEntry::isInstalled() const
@@ -42,13 +48,7 @@ Value MoreGamesEntry::toValue() const
 
 Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
 {
-    const Value list = parseJson(text).root;
-    return list.isArray() && std::ranges::all_of(list.items(), &Value::isDictionary) ? list : Value();
-}
-
-Value PromoManager::parseRemoteJsonForGamesData(const HttpResponse& response)
-{
-    return response.succeeded ? parseRemoteJsonForGamesData(response.body) : Value();
+    return gamesIn(parseDocument(text));
 }
 
 std::string PromoManager::getSavedImageName(const MoreGamesEntry& entry)
@@ -82,8 +82,9 @@ void PromoManager::loadMoreGamesData()
 
 void PromoManager::startDownloadingMoreGamesData()
 {
-    // The saved list serves until the new one has come, and if it never does.
-    setMoreGamesList(parseRemoteJsonForGamesData(getDataFromJson(kListFile, kListFile)));
+    // The saved list serves until the new one has come, and if it never does. Only the answer is reported to the
+    // player, so a saved list that does not parse is passed over in silence.
+    setMoreGamesList(gamesIn(parseJson(getDataFromJson(kListFile, kListFile)).root));
     m_download = HttpManager::sharedManager().getRequest(
         WebAddresses::sharedAddresses().contentUrl(kListOnServer),
         [this](const HttpResponse& response) { onGamesDataRequestCompleted(response); });
@@ -91,8 +92,14 @@ void PromoManager::startDownloadingMoreGamesData()
 
 void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
 {
-    const Value list = parseRemoteJsonForGamesData(response);
-    if (!list || !saveDataToJson(list, kListFile))
+    m_download.reset();
+    if (!response.succeeded)
+        return fail();
+    // A list that cannot be used is no fault of the connection: the old list stays.
+    const Value list = parseRemoteJsonForGamesData(response.body);
+    if (!list)
+        return;
+    if (!saveDataToJson(list, kListFile))
         return fail();
     setMoreGamesList(list);
     saveImages();

@@ -36,10 +36,8 @@ public:
 
     static PromoManager& sharedManager() { return shared<PromoManager>(); }
 
-    /// Nothing, unless the text is an array of objects.
+    /// Nothing, unless the text is an array of objects. A text that does not parse shows the reader's messages.
     static Value parseRemoteJsonForGamesData(std::string_view text);
-    /// The same of the body of an answer that arrived whole.
-    static Value parseRemoteJsonForGamesData(const HttpResponse& response);
     /// Where the entry's icon is, or will be; empty when its link names no picture that may be saved.
     static std::string getSavedImageName(const MoreGamesEntry& entry);
     /// Whether a list has ever been downloaded.
@@ -51,7 +49,8 @@ public:
 
     /// From the saved copy, or from the shipped one while there is none.
     void loadMoreGamesData();
-    /// Replaces the list and its saved copy, and goes on to the icons. A failure posts "DataUpdateFail".
+    /// Replaces the list and its saved copy, and goes on to the icons. A download that fails, or a list that cannot be
+    /// saved, posts "DataUpdateFail".
     void startDownloadingMoreGamesData();
     /// Downloads the missing icons in turn, from the first entry, in place of any such chain that is running.
     /// A failure ends the chain and posts "DataUpdateFail".

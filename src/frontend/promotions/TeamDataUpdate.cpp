@@ -6,12 +6,9 @@
 #include "core/Notifications.h"
 #include "core/TeamFile.h"
 #include "core/WebAddresses.h"
-#include "engine/base/Numbers.h"
 #include "engine/data/Json.h"
 #include "engine/platform/Files.h"
 #include "frontend/promotions/PromoManager.h"
-
-#include <algorithm>
 
 namespace doraven {
 namespace {
@@ -19,35 +16,11 @@ namespace {
 constexpr char kTeamsOnServer[] = "db/doraven/teamData.json";
 constexpr char kIplTeamsOnServer[] = "db/doraven/teamIPLData.json";
 
-/// The saved and the shipped team files are ranked by their dates as texts, which works only for "%Y-%m-%d" in full:
-/// any other text could put the download before every later release of the game, and would be shown as its date.
-bool isFullDate(std::string_view text)
+/// Nothing, unless the text is a team file that can take the place of the shipped one.
+Value parseRemoteJsonForGameData(std::string_view text, std::string_view file)
 {
-    const auto digits = [&](size_t from, size_t count) {
-        return std::ranges::all_of(text.substr(from, count),
-                                   [](char letter) { return letter >= '0' && letter <= '9'; });
-    };
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || !digits(0, 4) || !digits(5, 2) || !digits(8, 2))
-        return false;
-    const int month = leadingInt(text.substr(5, 2));
-    const int day = leadingInt(text.substr(8, 2));
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31;
-}
-
-/// Nothing, unless the answer is a dated team file that can take the place of the shipped one.
-Value parseRemoteJsonForGameData(const HttpResponse& response, std::string_view file)
-{
-    if (!response.succeeded)
-        return {};
-    const Value document = parseJson(response.body).root;
-    const TeamFile downloaded = TeamFile::fromDocument(document, file);
-    const bool usable = isFullDate(downloaded.lastUpdated) && downloaded.canStandInFor(TeamFile::loadShipped(file));
-    return usable ? document : Value();
-}
-
-void fail()
-{
-    postNotification(notification::kDataUpdateFail);
+    const Value document = parseJson(text).root;
+    return TeamFile::fromDocument(document, file).canStandInFor(TeamFile::loadShipped(file)) ? document : Value();
 }
 
 } // namespace
@@ -69,38 +42,57 @@ void TeamDataUpdate::updateMoreGamesData()
 
 void TeamDataUpdate::request(const char* pathOnServer, Callback callback)
 {
-    m_request = HttpManager::sharedManager().getRequest(WebAddresses::sharedAddresses().contentUrl(pathOnServer),
-                                                        std::bind_front(callback, this));
+    const auto onCompleted = [this, callback](const HttpResponse& response) {
+        if (response.succeeded)
+            (this->*callback)(response.body);
+        else
+            fail();
+    };
+    m_request =
+        HttpManager::sharedManager().getRequest(WebAddresses::sharedAddresses().contentUrl(pathOnServer), onCompleted);
     if (!m_request)
         postNotification(notification::kDataUpdateComplete);
 }
 
-void TeamDataUpdate::onTeamsDataRequestCompleted(const HttpResponse& response)
+void TeamDataUpdate::onTeamsDataRequestCompleted(const std::string& body)
 {
-    newTeams = parseRemoteJsonForGameData(response, kCountriesFile);
+    newTeams = parseRemoteJsonForGameData(body, kCountriesFile);
     if (!newTeams)
-        return fail();
+        return refuse();
     updateIplTeamsData();
 }
 
-void TeamDataUpdate::onIplTeamsDataRequestCompleted(const HttpResponse& response)
+void TeamDataUpdate::onIplTeamsDataRequestCompleted(const std::string& body)
 {
-    newIplTeams = parseRemoteJsonForGameData(response, kIplTeamsFile);
+    newIplTeams = parseRemoteJsonForGameData(body, kIplTeamsFile);
     if (!newIplTeams)
-        return fail();
+        return refuse();
     updateMoreGamesData();
 }
 
-void TeamDataUpdate::onGamesDataRequestCompleted(const HttpResponse& response)
+void TeamDataUpdate::onGamesDataRequestCompleted(const std::string& body)
 {
-    const Value games = PromoManager::parseRemoteJsonForGamesData(response);
-    if (!games || !save(games))
+    const Value games = PromoManager::parseRemoteJsonForGamesData(body);
+    if (!games)
+        return refuse();
+    if (!save(games))
         return fail();
     GameState::sharedGameState().loadAllTeams();
     PromoManager::sharedManager().setMoreGamesList(games);
     m_installed = true;
     postNotification(notification::kDataUpdateComplete);
     PromoManager::sharedManager().saveImages();
+}
+
+void TeamDataUpdate::fail()
+{
+    postNotification(notification::kDataUpdateFail);
+}
+
+void TeamDataUpdate::refuse()
+{
+    m_refused = true;
+    fail();
 }
 
 bool TeamDataUpdate::save(const Value& games) const
