@@ -33,6 +33,7 @@ public:
     virtual void setMusicVolume(float volume) = 0;
 };
 
+/// The types of the stored settings.
 enum class SettingType { boolean, integer, floating, string };
 
 /// One setting as it is stored: a flag as "true" or "false", a number in decimal.
