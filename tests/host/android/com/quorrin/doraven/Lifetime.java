@@ -32,7 +32,9 @@ public final class Lifetime {
         System.out.println("lived to the end");
     }
 
-    /** As an earlier release left them, one of each type. The test has also left an old settings file. */
+    /** As an earlier release left them, one of each type. A version that was not read would count as one of the first
+     * releases, whose achievements the game moves, and a number that was not read would be saved as 0. The test has
+     * also left an old settings file. */
     private static void holdEarlierProgress() {
         Store.settings.putAll(Map.of("VersionNumber", "v2.0.0", "AchievementData_02", true, "careerRuns", 1234,
                                      "careerRR", 7.5f));
