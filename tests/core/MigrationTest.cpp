@@ -105,7 +105,8 @@ TEST_F(Migration, IsTriedAgainAfterAFailedWriteAndSparesNewerSaves)
 TEST_F(Migration, OldSettingsMoveOverKeyByKey)
 {
     put("UserDefault2.xml", "<?xml version=\"1.0\"?><userDefaultRoot><isSound>false</isSound><careerRR>7.5</careerRR>"
-                            "<selectedBat>Elite</selectedBat><first>1</first><second>2</second></userDefaultRoot>");
+                            "<selectedBat>Elite</selectedBat><first>1</first><second>2</second><third>1</third>"
+                            "</userDefaultRoot>");
     start();
     EXPECT_THAT(files::read(home / "UserDefault2.xml").value(), AllOf(HasSubstr("<first>"), Not(HasSubstr("isSound"))));
 
@@ -117,6 +118,9 @@ TEST_F(Migration, OldSettingsMoveOverKeyByKey)
     settings().setInt("first", 10);
     EXPECT_EQ(settings().getInt("first"), 10);
     EXPECT_EQ(settings().getInt("second"), 2);
+    // Taken over as the type in which it is read, where only "true" is true.
+    EXPECT_FALSE(settings().getBool("third", true));
+    EXPECT_EQ(settings().getString("third"), "false");
     EXPECT_FALSE(files::exists(home / "UserDefault2.xml"));
 }
 

@@ -2,6 +2,7 @@
 #include "engine/data/Json.h"
 #include "engine/data/PropertyList.h"
 #include "engine/data/Settings.h"
+#include "engine/platform/Activity.h"
 #include "engine/platform/Files.h"
 
 #include <filesystem>
@@ -111,6 +112,79 @@ TEST_F(StoredSettings, AFailedSaveIsReportedOnceAndMadeUpLater)
     EXPECT_TRUE(settings().flush());
     restart();
     EXPECT_EQ(settings().getInt("count"), 7);
+}
+
+/// Keeps the settings in memory, and notes down each save that it is given.
+class KeepingActivity final : public Activity, private SettingsStore {
+public:
+    std::optional<bool> call(const ActivityMethod& /*method*/, std::span<const std::string> /*arguments*/) override
+    {
+        return std::nullopt;
+    }
+    AudioDevice& audioDevice() override { std::abort(); }
+    SettingsStore* settingsStore() override { return this; }
+
+    std::map<std::string, std::string, std::less<>> values;
+    int reads = 0;
+    /// Each save as "key type value" lines.
+    std::vector<std::vector<std::string>> saves;
+    bool saving = true;
+
+private:
+    std::optional<std::string> read(std::string_view key) override
+    {
+        ++reads;
+        const auto value = values.find(key);
+        return value == values.end() ? std::nullopt : std::optional(value->second);
+    }
+
+    bool write(std::span<const StoredSetting> settings) override
+    {
+        constexpr const char* kTypes[] = {"bool", "int", "float", "string"};
+        std::vector<std::string>& save = saves.emplace_back();
+        for (const StoredSetting& setting : settings) {
+            save.push_back(setting.key + ' ' + kTypes[static_cast<size_t>(setting.type)] + ' ' + setting.value);
+            if (saving)
+                values[setting.key] = setting.value;
+        }
+        return saving;
+    }
+};
+
+TEST_F(StoredSettings, AreReadFromTheActivityOnceAndHandedBackOnceAFrame)
+{
+    KeepingActivity activity;
+    activity.values = {{"count", "7"}, {"rate", "2.5"}};
+    setActivity(&activity);
+    restart();
+
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(settings().getInt("count"), 7);
+        EXPECT_EQ(settings().getFloat("rate"), 2.5f);
+        EXPECT_FALSE(settings().has("name"));
+    }
+    EXPECT_EQ(activity.reads, 3);
+
+    settings().setInt("count", 8);
+    settings().setBool("flag", true);
+    settings().setInt("count", 9);
+    settings().setFloat("rate", 2.5f);
+    run(0.5f);
+    EXPECT_THAT(activity.saves, ElementsAre(ElementsAre("count int 9", "flag bool true")));
+
+    // A save that fails is offered again with what changes next.
+    activity.saving = false;
+    settings().setString("name", "Asha");
+    run(0.5f);
+    activity.saving = true;
+    settings().setInt("count", 10);
+    run(0);
+    EXPECT_THAT(activity.saves[1], ElementsAre("name string Asha"));
+    EXPECT_THAT(activity.saves[2], ElementsAre("name string Asha", "count int 10"));
+    EXPECT_EQ(activity.saves.size(), 3);
+
+    setActivity(nullptr);
+    EXPECT_FALSE(files::exists(home / Settings::kFileName));
 }
 
 TEST_F(StoredSettings, ADamagedFileIsKeptBesideAndDefaultsApply)

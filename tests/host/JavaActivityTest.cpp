@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <regex>
+#include <set>
 
 namespace doraven::test {
 namespace {
@@ -13,24 +15,135 @@ namespace {
 using testing::HasSubstr;
 using testing::Not;
 
-/// The steps and their checks are in android/com/quorrin/doraven/Lifetime.java.
-TEST(JavaActivityTest, TheLibraryLivesThroughAnApplicationsLifeUnderTheCheckedInterface)
-{
-    const TemporaryFolder folder;
-    const std::string oddName = "\u00E9\u2013\U0001F3CF";
-    const std::string saves = folder / ("saves" + oddName);
-    std::filesystem::create_directory(saves);
-    std::filesystem::create_directory_symlink(resourceFolder(), folder / ("resources" + oddName + "\uFFFD"));
+/// "name signature" for a static method of the activity, and "class.name" for a native method.
+using Methods = std::set<std::string>;
 
-    // The virtual machine raises SIGSEGV in the course of its own work, and never frees what it allocates at its start.
-    Process java({DORAVEN_JAVA, "-Xcheck:jni", "-Djava.library.path=" + binaryFolder(), "-cp",
-                  binaryFolder() + "/test-activity.jar", "com.quorrin.doraven.Lifetime", folder.path()},
-                 {"LD_PRELOAD=" DORAVEN_JAVA_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
-    EXPECT_EQ(java.finish(), 0) << java.output();
-    EXPECT_THAT(java.output(), HasSubstr("lived to the end"));
-    EXPECT_THAT(java.output(), HasSubstr("the speaker is broken"));
-    EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning|FATAL")));
-    EXPECT_TRUE(files::exists(saves + '/' + Settings::kFileName));
+constexpr char kNoStore[] = "the activity lacks getSetting or putSettings";
+
+/// Runs a program of android/com/quorrin/doraven, where its steps and their checks are, in the desktop's virtual
+/// machine. The folders that it is given are named with characters of two, three and four bytes in UTF-8.
+class JavaActivityTest : public testing::Test {
+protected:
+    JavaActivityTest()
+    {
+        std::filesystem::create_directory(saves);
+        std::filesystem::create_directory_symlink(resourceFolder(), folder / ("resources" + kOddName + "\uFFFD"));
+    }
+
+    /// The virtual machine raises SIGSEGV in the course of its own work, and never frees what it allocates at its
+    /// start.
+    std::string run(const std::string& jar, const std::vector<std::string>& program)
+    {
+        std::vector<std::string> command{DORAVEN_JAVA, "-Xcheck:jni", "-Djava.library.path=" + binaryFolder(), "-cp",
+                                         binaryFolder() + '/' + jar};
+        command.insert(command.end(), program.begin(), program.end());
+        Process java(command, {"LD_PRELOAD=" DORAVEN_JAVA_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
+        EXPECT_EQ(java.finish(), 0) << java.output();
+        EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning|FATAL")));
+        return java.output();
+    }
+
+    const std::string kOddName = "\u00E9\u2013\U0001F3CF";
+    const TemporaryFolder folder;
+    const std::string saves = folder / ("saves" + kOddName);
+};
+
+TEST_F(JavaActivityTest, TheLibraryLivesThroughAnApplicationsLifeUnderTheCheckedInterface)
+{
+    const std::string oldSettings = saves + "/UserDefault2.xml";
+    ASSERT_TRUE(files::write(oldSettings, "<root><careerSixes>12</careerSixes><xmlDate>2011-3-4</xmlDate></root>"));
+
+    const std::string output = run("test-activity.jar", {"com.quorrin.doraven.Lifetime", folder.path()});
+    EXPECT_THAT(output, HasSubstr("lived to the end"));
+    EXPECT_THAT(output, HasSubstr("the speaker is broken"));
+    EXPECT_THAT(output, Not(HasSubstr(kNoStore)));
+    EXPECT_FALSE(files::exists(oldSettings));
+    EXPECT_FALSE(files::exists(saves + '/' + Settings::kFileName));
+}
+
+TEST_F(JavaActivityTest, AnActivityWithoutAStoreHasTheSettingsKeptInAFile)
+{
+    for (const char* start : {"first", "second"}) {
+        const std::string output =
+            run("test-activity-without-store.jar", {"com.quorrin.doraven.Restart", folder.path(), start});
+        EXPECT_THAT(output, HasSubstr(std::string("started ") + start));
+        EXPECT_EQ(output.find(kNoStore), output.rfind(kNoStore)) << "said more than once";
+        EXPECT_THAT(output, HasSubstr(kNoStore));
+    }
+    EXPECT_THAT(files::read(saves + '/' + Settings::kFileName).value_or(""), HasSubstr("FirstRunShown"));
+}
+
+/// Each match of `pattern` in `text`, which must outlive them.
+std::vector<std::smatch> matchesIn(const std::string& text, const std::regex& pattern)
+{
+    return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
+}
+
+/// The first three cells of each row of a table whose first two cells are names in backticks, without those.
+std::vector<std::vector<std::string>> tableRows(const std::string& document)
+{
+    std::vector<std::vector<std::string>> rows;
+    for (const std::smatch& row :
+         matchesIn(document, std::regex(R"(^\| `([^`]+)` \| `([^`]+)` \| ([^|]*) \|)", std::regex::multiline)))
+        rows.push_back({row[1], row[2], row[3]});
+    return rows;
+}
+
+/// Each method that the library looks up, from the `ActivityMethod` that names it, whose signature may be one of
+/// those that the game's list of methods spells out once.
+Methods lookedUpMethods()
+{
+    std::string sources;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceFolder() + "/src")) {
+        if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
+            sources += files::read(entry.path()).value_or("");
+    }
+    // Every look-up goes through `JavaActivity::find`, which takes an `ActivityMethod`.
+    EXPECT_EQ(matchesIn(sources, std::regex("GetStaticMethodID")).size(), 1);
+
+    const std::string list = files::read(sourceFolder() + "/src/core/ActivityMethods.h").value_or("");
+    std::map<std::string, std::string> signatures;
+    for (const std::smatch& signature : matchesIn(list, std::regex(R"re(constexpr char (k\w+)\[\] =\s*("[^"]*"))re")))
+        signatures["signature::" + signature[1].str()] = signature[2];
+
+    Methods methods;
+    for (const std::smatch& method :
+         matchesIn(sources, std::regex(R"re(ActivityMethod k\w+\{"(\w+)",\s*(signature::k\w+|"[^"]*")\})re"))) {
+        const std::string quoted = method[2].str().starts_with('"') ? method[2].str() : signatures[method[2]];
+        methods.insert(method[1].str() + ' ' + quoted.substr(1, quoted.size() - 2));
+    }
+    return methods;
+}
+
+/// The native methods that the library exports, by the names that the virtual machine gives their functions.
+Methods exportedMethods()
+{
+    Process nm({"nm", "--dynamic", "--defined-only", binaryFolder() + "/libdoraven.so"});
+    EXPECT_EQ(nm.finish(), 0) << nm.output();
+    Methods methods;
+    for (const std::smatch& function :
+         matchesIn(nm.output(), std::regex(R"( Java_(\w+)_(\w+)$)", std::regex::multiline)))
+        methods.insert(std::regex_replace(function[1].str(), std::regex("_"), ".") + '.' + function[2].str());
+    EXPECT_THAT(nm.output(), HasSubstr(" JNI_OnLoad\n"));
+    return methods;
+}
+
+TEST(AndroidDocument, ListsEveryMethodThatTheLibraryCallsOrExports)
+{
+    Methods documentedStatic;
+    Methods documentedNative;
+    for (const std::vector<std::string>& cells :
+         tableRows(files::read(sourceFolder() + "/docs/ANDROID.md").value_or(""))) {
+        if (cells[1].starts_with('('))
+            documentedStatic.insert(cells[0] + ' ' + cells[1]);
+        else if (cells[2].starts_with("`("))
+            documentedNative.insert(cells[0] + '.' + cells[1]);
+    }
+
+    EXPECT_EQ(lookedUpMethods(), documentedStatic);
+    const Methods exported = exportedMethods();
+    EXPECT_EQ(exported, documentedNative);
+    EXPECT_GT(exported.size(), 20);
 }
 
 } // namespace

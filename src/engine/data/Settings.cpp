@@ -1,11 +1,13 @@
 #include "engine/data/Settings.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Shared.h"
 #include "engine/data/Json.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Files.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -30,6 +32,57 @@ Value loadValues(const std::string& path)
     return Value::dictionary();
 }
 
+/// All the settings in one file, which each save replaces whole.
+class SettingsFile final : public SettingsStore {
+public:
+    explicit SettingsFile(std::string path) : m_path(std::move(path)), m_values(loadValues(m_path)) {}
+
+    std::optional<std::string> read(std::string_view key) override
+    {
+        const Value& value = m_values[key];
+        return value.isText() ? std::optional(value.text()) : std::nullopt;
+    }
+
+    bool write(std::span<const StoredSetting> settings) override
+    {
+        for (const StoredSetting& setting : settings)
+            m_values.set(setting.key, setting.value);
+        return files::write(m_path, toStyledJson(m_values));
+    }
+
+private:
+    std::string m_path;
+    Value m_values;
+};
+
+SettingsStore* activityStore()
+{
+    Activity* activity = currentActivity();
+    return activity ? activity->settingsStore() : nullptr;
+}
+
+std::string decimal(float value)
+{
+    std::array<char, 32> digits{};
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr};
+}
+
+/// A text of the legacy settings as a value of that type.
+std::string typed(const std::string& text, SettingType type)
+{
+    switch (type) {
+    case SettingType::boolean:
+        return text == "true" ? "true" : "false";
+    case SettingType::integer:
+        return std::to_string(leadingInt(text));
+    case SettingType::floating:
+        return decimal(leadingFloat(text));
+    case SettingType::string:
+        break;
+    }
+    return text;
+}
+
 } // namespace
 
 Settings& Settings::sharedSettings()
@@ -37,81 +90,108 @@ Settings& Settings::sharedSettings()
     return shared<Settings>();
 }
 
-Settings::Settings() : m_path(FileUtils::sharedFileUtils().writablePath() + kFileName), m_values(loadValues(m_path)) {}
+Settings::Settings() : m_store(activityStore())
+{
+    if (m_store)
+        return;
+    m_file = std::make_unique<SettingsFile>(FileUtils::sharedFileUtils().writablePath() + kFileName);
+    m_store = m_file.get();
+}
 
-const Value& Settings::find(std::string_view key)
+const std::optional<std::string>& Settings::find(std::string_view key, SettingType type)
 {
     if (const auto legacyValue = m_legacy ? m_legacy->find(key) : std::nullopt) {
-        m_values.set(key, *legacyValue);
-        m_unsaved = true;
+        keep(key, type, typed(*legacyValue, type));
         // The old copy goes only once the new one is safe.
         if (flush())
             m_legacy->forget(key);
     }
-    return m_values[key];
+    auto known = m_values.find(key);
+    if (known == m_values.end())
+        known = m_values.emplace(key, m_store->read(key)).first;
+    return known->second;
 }
 
 bool Settings::has(std::string_view key)
 {
-    return find(key).isText();
+    return find(key, SettingType::string).has_value();
 }
 
 bool Settings::getBool(std::string_view key, bool fallback)
 {
-    const Value& value = find(key);
-    return value.isText() ? value.text() == "true" || value.text() == "1" : fallback;
+    const std::optional<std::string>& value = find(key, SettingType::boolean);
+    return value ? *value == "true" || *value == "1" : fallback;
 }
 
 int Settings::getInt(std::string_view key, int fallback)
 {
-    const Value& value = find(key);
-    return value.isText() ? value.toInt() : fallback;
+    const std::optional<std::string>& value = find(key, SettingType::integer);
+    return value ? leadingInt(*value) : fallback;
 }
 
 float Settings::getFloat(std::string_view key, float fallback)
 {
-    const Value& value = find(key);
-    return value.isText() ? value.toFloat() : fallback;
+    const std::optional<std::string>& value = find(key, SettingType::floating);
+    return value ? leadingFloat(*value) : fallback;
 }
 
 std::string Settings::getString(std::string_view key, std::string_view fallback)
 {
-    const Value& value = find(key);
-    return value.isText() ? value.text() : std::string(fallback);
+    const std::optional<std::string>& value = find(key, SettingType::string);
+    return value ? *value : std::string(fallback);
 }
 
 void Settings::setBool(std::string_view key, bool value)
 {
-    setString(key, value ? "true" : "false");
+    store(key, SettingType::boolean, value ? "true" : "false");
 }
 
 void Settings::setInt(std::string_view key, int value)
 {
-    setString(key, std::to_string(value));
+    store(key, SettingType::integer, std::to_string(value));
 }
 
 void Settings::setFloat(std::string_view key, float value)
 {
-    std::array<char, 32> digits{};
-    setString(key, {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr});
+    store(key, SettingType::floating, decimal(value));
 }
 
 void Settings::setString(std::string_view key, std::string_view value)
 {
+    store(key, SettingType::string, std::string(value));
+}
+
+void Settings::store(std::string_view key, SettingType type, std::string value)
+{
     if (m_legacy)
         m_legacy->forget(key);
-    if (const Value& old = m_values[key]; old.isText() && old.text() == value)
+    keep(key, type, std::move(value));
+}
+
+void Settings::keep(std::string_view key, SettingType type, std::string value)
+{
+    auto known = m_values.find(key);
+    if (known == m_values.end())
+        known = m_values.emplace(key, std::nullopt).first;
+    else if (known->second == value)
         return;
-    m_values.set(key, value);
-    m_unsaved = m_changed = true;
+    known->second = value;
+
+    StoredSetting setting{known->first, type, std::move(value)};
+    const auto unsaved = std::ranges::find(m_unsaved, setting.key, &StoredSetting::key);
+    if (unsaved == m_unsaved.end())
+        m_unsaved.push_back(std::move(setting));
+    else
+        *unsaved = std::move(setting);
+    m_changed = true;
 }
 
 bool Settings::flush()
 {
     m_changed = false;
-    if (m_unsaved)
-        m_unsaved = !files::write(m_path, toStyledJson(m_values));
-    return !m_unsaved;
+    if (!m_unsaved.empty() && m_store->write(m_unsaved))
+        m_unsaved.clear();
+    return m_unsaved.empty();
 }
 
 void Settings::flushChanges()

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "engine/data/Value.h"
+#include "engine/platform/Activity.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace doraven {
 
@@ -19,8 +21,9 @@ public:
     virtual void forget(std::string_view key) = 0;
 };
 
-/// The stored settings: read from memory, and saved to one file in the writable folder by the end of the frame in
-/// which they changed. A file that does not parse is kept beside as a copy, and the store starts empty.
+/// The stored settings: each read from memory after its first read, and saved by the end of the frame in which it
+/// changed. They are kept by the activity when it has a store for them, and otherwise in one file in the writable
+/// folder; a file that does not parse is kept beside as a copy, and the settings start empty.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -39,7 +42,7 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
-    /// Saves now, if anything has changed. After a failure the old file stays and the next flush tries again.
+    /// Saves now, if anything has changed. After a failure the store keeps what it had, and the next flush tries again.
     bool flush();
     /// The flush that ends each frame. It does not repeat a failed save until something else changes.
     void flushChanges();
@@ -47,14 +50,20 @@ public:
     void setLegacySettings(std::unique_ptr<LegacySettings> legacy) { m_legacy = std::move(legacy); }
 
 private:
-    /// Takes the key over from the legacy settings the first time that it is read.
-    const Value& find(std::string_view key);
+    /// Empty when the key has no value. While the legacy settings hold the key, their value is taken over as `type`.
+    const std::optional<std::string>& find(std::string_view key, SettingType type);
+    void store(std::string_view key, SettingType type, std::string value);
+    /// Into memory, and into the next save.
+    void keep(std::string_view key, SettingType type, std::string value);
 
-    std::string m_path;
-    Value m_values;
+    /// The file of the game's own, when the activity keeps no settings.
+    std::unique_ptr<SettingsStore> m_file;
+    SettingsStore* m_store;
+    /// Each key that has been read or set, with its value.
+    std::map<std::string, std::optional<std::string>, std::less<>> m_values;
+    /// What the store lacks that memory holds.
+    std::vector<StoredSetting> m_unsaved;
     std::unique_ptr<LegacySettings> m_legacy;
-    /// The file lacks something that memory holds.
-    bool m_unsaved = false;
     /// Something was set since the last flush.
     bool m_changed = false;
 };

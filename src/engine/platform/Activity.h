@@ -33,6 +33,27 @@ public:
     virtual void setMusicVolume(float volume) = 0;
 };
 
+/// The types of the stored settings.
+enum class SettingType { boolean, integer, floating, string };
+
+/// One setting as it is stored: a flag as "true" or "false", a number in decimal.
+struct StoredSetting {
+    std::string key;
+    SettingType type;
+    std::string value;
+};
+
+/// Settings that the activity keeps for the game, typed and by name.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    /// The value as text, whatever its type; empty when the store lacks the key.
+    virtual std::optional<std::string> read(std::string_view key) = 0;
+    /// Answers true once all of them are kept for good; after false, the game offers them all again later.
+    virtual bool write(std::span<const StoredSetting> settings) = 0;
+};
+
 /// The owner of the window, the dialogs and the sound: all that the game knows of the machine it runs on.
 class Activity {
 public:
@@ -41,6 +62,8 @@ public:
     /// Empty when the activity lacks the method; otherwise its result, which is false for a method that has none.
     virtual std::optional<bool> call(const ActivityMethod& method, std::span<const std::string> arguments) = 0;
     virtual AudioDevice& audioDevice() = 0;
+    /// Null when the activity keeps no settings, and the game keeps them in a file of its own.
+    virtual SettingsStore* settingsStore() { return nullptr; }
 };
 
 /// The host sets its activity before the game starts and clears it before the activity goes.

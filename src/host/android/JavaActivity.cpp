@@ -21,6 +21,19 @@ constexpr ActivityMethod kStopMusic{"stopMusic", "()V"};
 constexpr ActivityMethod kSetMusicPaused{"setMusicPaused", "(Z)V"};
 constexpr ActivityMethod kSetMusicVolume{"setMusicVolume", "(F)V"};
 
+constexpr ActivityMethod kGetSetting{"getSetting", "(Ljava/lang/String;)Ljava/lang/String;"};
+constexpr ActivityMethod kPutSettings{"putSettings", "([Ljava/lang/String;[Ljava/lang/String;[Ljava/lang/String;)Z"};
+/// By `SettingType`, as Java names them.
+constexpr std::string_view kTypeNames[] = {"boolean", "int", "float", "String"};
+
+using TextOf = std::string_view (*)(const StoredSetting& setting);
+/// The arguments of `kPutSettings`: an array of the keys, one of their types, and one of their values.
+constexpr std::array<TextOf, 3> kColumns{
+    [](const StoredSetting& setting) -> std::string_view { return setting.key; },
+    [](const StoredSetting& setting) { return kTypeNames[static_cast<size_t>(setting.type)]; },
+    [](const StoredSetting& setting) -> std::string_view { return setting.value; },
+};
+
 /// The calling thread's way into the virtual machine, for the length of one call. The local references that are made
 /// meanwhile go with it. A thread that the machine does not know, as one that crashes may be, is attached for so long.
 class CallScope {
@@ -68,6 +81,25 @@ bool threw(JNIEnv& env, const ActivityMethod& method)
     return true;
 }
 
+/// A local reference to a new array that holds a text of each setting; null, with an exception pending, when the
+/// machine is out of memory.
+jobjectArray toJavaArray(JNIEnv& env, std::span<const StoredSetting> settings, TextOf textOf)
+{
+    jclass textClass = env.FindClass("java/lang/String");
+    if (!textClass)
+        return nullptr;
+    jobjectArray array = env.NewObjectArray(static_cast<jsize>(settings.size()), textClass, nullptr);
+    env.DeleteLocalRef(textClass);
+    for (jsize index = 0; array && index < std::ssize(settings); ++index) {
+        jstring text = toJava(env, textOf(settings[index]));
+        if (!text)
+            return nullptr;
+        env.SetObjectArrayElement(array, index, text);
+        env.DeleteLocalRef(text);
+    }
+    return array;
+}
+
 } // namespace
 
 JavaActivity::JavaActivity(JavaVM& machine, JNIEnv& env) : m_machine(machine)
@@ -94,11 +126,9 @@ std::optional<bool> JavaActivity::invoke(const ActivityMethod& method, std::span
         return std::nullopt;
     JNIEnv& env = *scope.env();
 
-    jmethodID id = env.GetStaticMethodID(m_class, method.name, method.signature);
-    if (!id) {
-        env.ExceptionClear();
+    jmethodID id = find(env, method);
+    if (!id)
         return std::nullopt;
-    }
 
     std::array<jvalue, kMostArguments> arguments{};
     for (size_t index = 0; index < texts.size(); ++index) {
@@ -154,6 +184,61 @@ void JavaActivity::setMusicPaused(bool paused)
 void JavaActivity::setMusicVolume(float volume)
 {
     invoke(kSetMusicVolume, {}, {.f = volume});
+}
+
+SettingsStore* JavaActivity::settingsStore()
+{
+    if (!m_keepsSettings) {
+        const CallScope scope(m_machine);
+        m_keepsSettings = m_class && scope.env() && find(*scope.env(), kGetSetting) && find(*scope.env(), kPutSettings);
+        if (!*m_keepsSettings)
+            logWarning("the activity lacks %s or %s, so the game keeps its settings in a file of its own",
+                       kGetSetting.name, kPutSettings.name);
+    }
+    return *m_keepsSettings ? this : nullptr;
+}
+
+std::optional<std::string> JavaActivity::read(std::string_view key)
+{
+    const CallScope scope(m_machine);
+    JNIEnv* env = scope.env();
+    jmethodID id = env ? find(*env, kGetSetting) : nullptr;
+    if (!id)
+        return std::nullopt;
+
+    const jvalue argument{.l = toJava(*env, key)};
+    if (threw(*env, kGetSetting))
+        return std::nullopt;
+    auto value = static_cast<jstring>(env->CallStaticObjectMethodA(m_class, id, &argument));
+    if (threw(*env, kGetSetting) || !value)
+        return std::nullopt;
+    return fromJava(*env, value);
+}
+
+bool JavaActivity::write(std::span<const StoredSetting> settings)
+{
+    const CallScope scope(m_machine);
+    JNIEnv* env = scope.env();
+    jmethodID id = env ? find(*env, kPutSettings) : nullptr;
+    if (!id)
+        return false;
+
+    std::array<jvalue, kColumns.size()> arguments{};
+    for (size_t column = 0; column < kColumns.size(); ++column) {
+        arguments[column].l = toJavaArray(*env, settings, kColumns[column]);
+        if (threw(*env, kPutSettings))
+            return false;
+    }
+    const bool kept = env->CallStaticBooleanMethodA(m_class, id, arguments.data()) != JNI_FALSE;
+    return !threw(*env, kPutSettings) && kept;
+}
+
+jmethodID JavaActivity::find(JNIEnv& env, const ActivityMethod& method) const
+{
+    jmethodID id = env.GetStaticMethodID(m_class, method.name, method.signature);
+    if (!id)
+        env.ExceptionClear();
+    return id;
 }
 
 } // namespace doraven

@@ -1,11 +1,11 @@
 package com.quorrin.doraven;
 
-import com.quorrin.doraven.engine.EngineActivity;
 import java.util.ArrayList;
 import java.util.List;
 
-/** A small activity that notes the game's calls. Most methods are missing on purpose, and one throws. */
-public final class Doraven extends EngineActivity {
+/** A small activity that notes the game's calls. Most methods are missing on purpose, and one throws. Its store of
+ * settings, or the lack of one, comes from the class that it extends. */
+public final class Doraven extends Store {
     static final List<String> calls = new ArrayList<>();
 
     static native void nativeGetDeviceID(String id);

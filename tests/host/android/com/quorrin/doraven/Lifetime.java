@@ -4,14 +4,16 @@ import com.quorrin.doraven.engine.EngineHandler;
 import com.quorrin.doraven.engine.EngineRenderer;
 import java.util.Arrays;
 import java.util.List;
+import java.util.Map;
 
 /** Takes the library through an application's life, as Android would. The argument is the test's folder. */
 public final class Lifetime {
-    private static final int WIDTH = 480;
-    private static final int HEIGHT = 320;
-    private static final int ACTION_DOWN = 0;
-    private static final int ACTION_UP = 1;
-    private static final int KEYCODE_BACK = 4;
+    static final float FRAME = 0.05f;
+    static final int WIDTH = 480;
+    static final int HEIGHT = 320;
+    static final int ACTION_DOWN = 0;
+    static final int ACTION_UP = 1;
+    static final int KEYCODE_BACK = 4;
     private static final int KEYCODE_VOLUME_UP = 24;
 
     /** Characters of two, three and four bytes in UTF-8. The test has named its folders with them. */
@@ -20,15 +22,25 @@ public final class Lifetime {
     public static void main(String[] arguments) {
         System.loadLibrary("doraven");
         System.loadLibrary("test-surface");
+        holdEarlierProgress();
         launch(arguments[0]);
         loseTheContext();
         reachThePlayMenu(arguments[0]);
+        saveTheProgress();
         answerDialogs();
         makeTheOtherCallbacks();
         System.out.println("lived to the end");
     }
 
-    private static void launch(String folder) {
+    /** As an earlier release left them, one of each type. A version that was not read would count as one of the first
+     * releases, whose achievements the game moves, and a number that was not read would be saved as 0. The test has
+     * also left an old settings file. */
+    private static void holdEarlierProgress() {
+        Store.settings.putAll(Map.of("VersionNumber", "v2.0.0", "AchievementData_02", true, "careerRuns", 1234,
+                                     "careerRR", 7.5f));
+    }
+
+    static void launch(String folder) {
         // Half of a surrogate pair is no character, and reaches the game as U+FFFD.
         Doraven.nativeSetFolders(folder + "/resources" + ODD_NAME + "\ud800", folder + "/saves" + ODD_NAME);
         Doraven.nativefileSavingPath(folder + "/saves" + ODD_NAME);
@@ -56,10 +68,31 @@ public final class Lifetime {
     private static void reachThePlayMenu(String folder) {
         run(7);
         Doraven.calls.clear();
-        EngineRenderer.nativeTouch(ACTION_DOWN, 0, WIDTH / 2, HEIGHT / 2);
-        EngineRenderer.nativeTouch(ACTION_UP, 0, WIDTH / 2, HEIGHT / 2);
+        tapTheMiddle();
         expectCalls("playEffect|" + folder + "/resources" + ODD_NAME + "\ufffd/Sounds/snickfinal.ogg");
+        int writes = Store.writes;
+        run(FRAME);
+        check(Store.writes == writes + 1 && Boolean.TRUE.equals(Store.settings.get("FirstRunShown")),
+              "the first run was not kept by the end of its frame");
         run(1);
+    }
+
+    /** What the game saves, it hands over in one call. It read the values that it keeps, or it would have saved its
+     * defaults in their place. */
+    private static void saveTheProgress() {
+        int reads = Store.reads;
+        int writes = Store.writes;
+        run(1);
+        check(Store.reads == reads && Store.writes == writes, "a still menu reached the store");
+
+        EngineRenderer.nativeOnPause();
+        EngineRenderer.nativeOnResume();
+        check(Store.writes == writes + 1, "the progress was saved in " + (Store.writes - writes) + " calls");
+        Map<String, Object> kept = Map.of("VersionNumber", "v2.6.4", "AchievementData_02", true, "careerRuns", 1234,
+                                          "careerRR", 7.5f, "careerSixes", 12, "xmlDate", "2011-3-4", "isSound",
+                                          true, "tenAvgRunRate_00", 0.0f);
+        kept.forEach((key, value) -> check(value.equals(Store.settings.get(key)),
+                                           key + " is " + typed(Store.settings.get(key)) + ", not " + typed(value)));
     }
 
     private static void answerDialogs() {
@@ -88,23 +121,31 @@ public final class Lifetime {
         run(0.2f);
     }
 
+    private static String typed(Object value) {
+        return value == null ? "missing" : value.getClass().getSimpleName() + " " + value;
+    }
+
+    static void tapTheMiddle() {
+        EngineRenderer.nativeTouch(ACTION_DOWN, 0, WIDTH / 2, HEIGHT / 2);
+        EngineRenderer.nativeTouch(ACTION_UP, 0, WIDTH / 2, HEIGHT / 2);
+    }
+
     /** Answers the pixels of the last frame. */
-    private static int[] run(float seconds) {
-        final float step = 0.05f;
-        for (int frame = 0; frame < Math.round(seconds / step); ++frame)
-            EngineRenderer.nativeRender(step);
+    static int[] run(float seconds) {
+        for (int frame = 0; frame < Math.round(seconds / FRAME); ++frame)
+            EngineRenderer.nativeRender(FRAME);
         return Surface.readPixels(WIDTH, HEIGHT);
     }
 
     /** These must be among the calls since the last check, in this order. */
-    private static void expectCalls(String... calls) {
+    static void expectCalls(String... calls) {
         List<String> expected = List.of(calls);
         check(Doraven.calls.stream().filter(expected::contains).toList().equals(expected),
               "expected " + expected + " among " + Doraven.calls);
         Doraven.calls.clear();
     }
 
-    private static void check(boolean condition, String complaint) {
+    static void check(boolean condition, String complaint) {
         if (!condition)
             throw new AssertionError(complaint);
     }
