@@ -2,7 +2,9 @@
 #include "core/Text.h"
 #include "engine/scene/Director.h"
 #include "engine/text/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "journeys/TournamentJourney.h"
+#include "layout/ScreenKit.h"
 #include "tournaments/TournamentKit.h"
 
 #include <algorithm>
@@ -182,6 +184,36 @@ TEST_P(LeagueBoardsTest, TheQuestionSilencesTheKeysAndOnlyALostBoardSkipsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeagueBoardsTest, testing::Values(kModeIPL, kModeDOD), tournamentName);
+
+void collectKeys(const Node& node, std::vector<const MenuItemSprite*>& keys)
+{
+    if (const auto* key = dynamic_cast<const MenuItemSprite*>(&node))
+        keys.push_back(key);
+    for (const NodePtr& child : node.children())
+        collectKeys(*child, keys);
+}
+
+class DodBoardTest : public TournamentJourney {
+protected:
+    DodBoardTest() : TournamentJourney(kModeDOD) { options.screen = {800, 480}; }
+};
+
+TEST_F(DodBoardTest, ItsTextsTakeTheScaleOfTheScoreBoxAndItsKeysKeepTheirColourWhenPressed)
+{
+    skipTo(kGroupStage);
+    const Resolution& r = resolution();
+    for (const auto& [text, size] :
+         {std::pair{"NEXT MATCH", r.NEXTMATCH_TEXTSIZE}, {"Standings", r.SCORECARD_LEFTSCREEN_TEXTSIZE}}) {
+        const float height = makeLabel(text, size)->contentSize().height;
+        EXPECT_NEAR(find(text).value().height, height * r.ASSETS_SCALE_FACTOR, 0.01f) << text;
+    }
+
+    std::vector<const MenuItemSprite*> keys;
+    collectKeys(*Director::sharedDirector().runningScene(), keys);
+    ASSERT_EQ(keys.size(), 2u);
+    for (const MenuItemSprite* key : keys)
+        EXPECT_EQ(key->selectedImage().colour(), kWhite);
+}
 
 class WorldCupBoardsTest : public TournamentJourney {
 protected:
