@@ -1,6 +1,7 @@
 #include "core/Sounds.h"
 #include "core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/MenuItem.h"
 #include "journeys/TournamentJourney.h"
@@ -284,7 +285,10 @@ TEST_F(WorldCupBoardsTest, ThePhoneRingsOnceAndAnswersOnlyInItsCorner)
     wait(2);
     EXPECT_FALSE(shows(R::BACK_BUTTON_PRESSED));
     wait(6);
-    EXPECT_TRUE(shows(R::BACK_BUTTON_PRESSED));
+    const Rect glow = find(R::BACK_BUTTON_PRESSED).value();
+    EXPECT_EQ(glow.size(), Sprite(R::BACK_BUTTON_PRESSED).contentSize());
+    EXPECT_NEAR(glow.centre().x, find(R::IPhone_Wc_Phone)->centre().x, 0.01f);
+    EXPECT_NEAR(glow.centre().y, find(R::IPhone_Wc_Phone)->centre().y, 0.01f);
     EXPECT_THAT(sounds(), Contains(sound::kTextMessage).Times(1));
 
     for (const Point outside : {Point{0.72f, 0.1f}, {0.945f, 0.1f}, {0.8f, 0.26f}})
@@ -295,6 +299,23 @@ TEST_F(WorldCupBoardsTest, ThePhoneRingsOnceAndAnswersOnlyInItsCorner)
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("get on the team bus")));
     pressBack();
     waitForScene(boardOf(kGroupStage));
+}
+
+TEST_F(WorldCupBoardsTest, ThePhonesGlowIsDrawnAfterTheBackButtonExceptOnTheFinalsBoard)
+{
+    const auto glowIsDrawnAfterBackButton = [this] {
+        wait(4);
+        const std::vector<std::string> pictures = images();
+        const auto glow = std::ranges::find(pictures, R::BACK_BUTTON_PRESSED);
+        EXPECT_NE(glow, pictures.end());
+        return glow > std::ranges::find(pictures, R::IPhone_Back_Button);
+    };
+    skipTo(kSemiFinals);
+    EXPECT_TRUE(glowIsDrawnAfterBackButton());
+    skipTo(kFinal);
+    skipMatch(kWin);
+    EXPECT_EQ(look::scene(), boardOf(kFinal));
+    EXPECT_FALSE(glowIsDrawnAfterBackButton());
 }
 
 TEST_F(WorldCupBoardsTest, ThePlayerWinsByWicketsAndLosesByRunsWhateverTheMargin)
