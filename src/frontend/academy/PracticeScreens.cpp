@@ -12,7 +12,7 @@ namespace {
 
 constexpr Colour kGrey{204, 204, 204};
 
-/// The texts stand before the bats, whose pictures reach up to the question on the larger screens.
+/// The texts stand in front of the bats.
 constexpr int kZBats = 1;
 constexpr int kZLines = 5;
 
