@@ -27,8 +27,6 @@ constexpr int kLongestSilentDrag = 9;
 constexpr int kFlicksPerPage = 8;
 
 constexpr float kDotSpacing = 13;
-/// A long row of dots closes up, to stay clear of the corner buttons.
-constexpr float kLongestDotRow = 230;
 constexpr float kDotHeight = 30;
 constexpr int kZIndicator = 3000;
 
@@ -141,16 +139,25 @@ void ScrollLayer::release(int distance)
 
 void ScrollLayer::addIndicators()
 {
-    const Resolution& r = resolution();
-    const float spacing = r.scaled(std::min(kDotSpacing, kLongestDotRow / static_cast<float>(std::max(pageCount, 1))));
-    const float left = (r.WINDOW_WIDTH - spacing * static_cast<float>(pageCount)) / 2;
-
     indicatorLayer = create<Layer>();
-    for (int index = 0; index < pageCount; ++index) {
-        const Point place{left + spacing * static_cast<float>(index), r.scaled(kDotHeight)};
-        m_dots.push_back(indicatorLayer->addChild(makePicture(r.INDICATOR_OFF), {.at = place}));
-    }
+    for (int index = 0; index < pageCount; ++index)
+        m_dots.push_back(indicatorLayer->addChild(makePicture(Resolution::INDICATOR_OFF)));
+    spaceIndicators(kDotSpacing);
     updateIndicators();
+}
+
+void ScrollLayer::closeUpIndicators(float longestRow)
+{
+    spaceIndicators(std::min(kDotSpacing, longestRow / static_cast<float>(std::max(pageCount, 1))));
+}
+
+void ScrollLayer::spaceIndicators(float spacing)
+{
+    const Resolution& r = resolution();
+    const float step = r.scaled(spacing);
+    const float left = (r.WINDOW_WIDTH - step * static_cast<float>(pageCount)) / 2;
+    for (int index = 0; const SpritePtr& dot : m_dots)
+        dot->setPosition({left + step * static_cast<float>(index++), r.scaled(kDotHeight)});
 }
 
 void ScrollLayer::updateIndicators()

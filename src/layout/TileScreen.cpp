@@ -53,12 +53,13 @@ void TileScreen::markLeadingPages()
     m_leadingPages = static_cast<int>(m_pages.size());
 }
 
-void TileScreen::addTileList(Neighbours neighbours, int z)
+ScrollLayer& TileScreen::addTileList(Neighbours neighbours, int z)
 {
     const int margin = neighbours == Neighbours::peeking ? static_cast<int>(resolution().WINDOW_WIDTH / 2) : 0;
     m_list = addChild(create<ScrollLayer>(m_pages, margin, m_leadingPages + m_page), {.z = z});
     m_list->addPageIndicatorsToParent();
     m_list->enableMenuButtons();
+    return *m_list;
 }
 
 void TileScreen::rememberPage()

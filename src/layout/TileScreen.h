@@ -40,7 +40,7 @@ protected:
     void markLeadingPages();
 
     /// Shows the pages with their dots, open at the remembered one, and enables the tiles.
-    void addTileList(Neighbours neighbours = Neighbours::peeking, int z = kZTileList);
+    ScrollLayer& addTileList(Neighbours neighbours = Neighbours::peeking, int z = kZTileList);
 
     /// Stores the page that is showing, or the given one.
     void rememberPage();

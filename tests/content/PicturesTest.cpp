@@ -89,7 +89,8 @@ TEST(BuiltPictures, AllOthersAreInBothSetsTheSecondAtDoubleSize)
 {
     // The game draws these at a scale of their own, for which each set has its size.
     const std::set<std::string> sizedApart{"facebook-button.png", "twitter-button.png", "scoreboard_base.png",
-                                           "scoreboard_line.png", "manhattan.png",      "timing_meter_dial.png"};
+                                           "scoreboard_line.png", "manhattan.png",      "timing_meter_dial.png",
+                                           "Academy/bat_hand.png"};
     for (const std::string& name : sharedPictures()) {
         const ImageHeader single = headerOf("iphone", name);
         const ImageHeader twice = headerOf("iphonehd", name);

@@ -3,6 +3,9 @@
 #include "core/Sounds.h"
 #include "core/Text.h"
 #include "engine/data/Settings.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
 #include "match/academy/SMManager.h"
@@ -28,6 +31,24 @@ constexpr float kGraphBaseline = 0.30416667f;
 constexpr float kGraphFirstBall = 0.2880562f;
 constexpr float kGraphBallsAcross = 80.1f;
 constexpr float kGraphRunHeight = 0.07985417f;
+
+const Label* findLabel(const Node& node, std::string_view text)
+{
+    if (const auto* label = dynamic_cast<const Label*>(&node); label && label->text() == text)
+        return label;
+    for (const NodePtr& child : node.children()) {
+        if (const Label* label = findLabel(*child, text))
+            return label;
+    }
+    return nullptr;
+}
+
+/// Of the text on the screen that is showing.
+float fontSizeOf(std::string_view text)
+{
+    const Label* label = findLabel(*Director::sharedDirector().runningScene(), text);
+    return label ? label->style().size : 0;
+}
 
 class Academy : public Journey {
 protected:
@@ -144,6 +165,37 @@ TEST_F(Academy, TheHubAndTheHelpPagesLeadBackToWhereTheyWereOpened)
     waitForScene("AMModeSelectScreen");
     pressBack();
     waitForScene("ModeSelectionMenu");
+}
+
+TEST_F(Academy, TheHelpAndTheHandsTakeTheStandardTextAndTheBatsTheirPicturesOwnSize)
+{
+    options.screen = {800, 480};
+    startAtBowlers();
+    tap("RR : 0.0");
+    waitForScene("AcademyStatsHelp");
+    const float standard = resolution().FONT_SIZE_2;
+    EXPECT_FLOAT_EQ(fontSizeOf("WHAT ARE THESE STATS?"), standard * 0.9f);
+    EXPECT_FLOAT_EQ(fontSizeOf("in between each dismissal by this particular"), standard * 0.7f);
+    EXPECT_FLOAT_EQ(fontSizeOf("X tap to close"), standard * 0.8f);
+
+    tap("X tap to close");
+    tap("FAST  BOWLER");
+    waitForScene("BatHandSelect");
+    EXPECT_FLOAT_EQ(fontSizeOf("RIGHT or LEFT HANDED?"), standard * 0.9f);
+    EXPECT_FLOAT_EQ(fontSizeOf("tap the bat"), standard * 0.8f);
+    // Both bats are drawn at their picture's size, and before them every word.
+    const Size picture = Sprite("Academy/bat_hand.png").contentSize();
+    const std::vector<ShownNode> shown = look::nodes();
+    std::vector<size_t> bats;
+    for (size_t index = 0; index < shown.size(); ++index) {
+        if (shown[index].name == "Academy/bat_hand.png") {
+            bats.push_back(index);
+            EXPECT_EQ(shown[index].rect.size(), picture);
+        }
+    }
+    ASSERT_EQ(bats.size(), 2u);
+    for (size_t index = 0; index < bats.back(); ++index)
+        EXPECT_NE(shown[index].kind, ShownNode::text) << shown[index].name;
 }
 
 TEST_F(Academy, EachBowlerBowlsHisOwnStyleToBothHands)

@@ -1,8 +1,11 @@
 #include "core/Sounds.h"
 #include "core/Text.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/MenuItem.h"
 #include "journeys/TournamentJourney.h"
+#include "layout/ScreenKit.h"
 #include "tournaments/TournamentKit.h"
 
 #include <algorithm>
@@ -183,6 +186,36 @@ TEST_P(LeagueBoardsTest, TheQuestionSilencesTheKeysAndOnlyALostBoardSkipsIt)
 
 INSTANTIATE_TEST_SUITE_P(, LeagueBoardsTest, testing::Values(kModeIPL, kModeDOD), tournamentName);
 
+void collectKeys(const Node& node, std::vector<const MenuItemSprite*>& keys)
+{
+    if (const auto* key = dynamic_cast<const MenuItemSprite*>(&node))
+        keys.push_back(key);
+    for (const NodePtr& child : node.children())
+        collectKeys(*child, keys);
+}
+
+class DodBoardTest : public TournamentJourney {
+protected:
+    DodBoardTest() : TournamentJourney(kModeDOD) { options.screen = {800, 480}; }
+};
+
+TEST_F(DodBoardTest, ItsTextsTakeTheScaleOfTheScoreBoxAndItsKeysKeepTheirColourWhenPressed)
+{
+    skipTo(kGroupStage);
+    const Resolution& r = resolution();
+    for (const auto& [text, size] :
+         {std::pair{"NEXT MATCH", r.NEXTMATCH_TEXTSIZE}, {"Standings", r.SCORECARD_LEFTSCREEN_TEXTSIZE}}) {
+        const float height = makeLabel(text, size)->contentSize().height;
+        EXPECT_NEAR(find(text).value().height, height * r.ASSETS_SCALE_FACTOR, 0.01f) << text;
+    }
+
+    std::vector<const MenuItemSprite*> keys;
+    collectKeys(*Director::sharedDirector().runningScene(), keys);
+    ASSERT_EQ(keys.size(), 2u);
+    for (const MenuItemSprite* key : keys)
+        EXPECT_EQ(key->selectedImage().colour(), kWhite);
+}
+
 class WorldCupBoardsTest : public TournamentJourney {
 protected:
     WorldCupBoardsTest() : TournamentJourney(kModeWorldCup) {}
@@ -252,7 +285,10 @@ TEST_F(WorldCupBoardsTest, ThePhoneRingsOnceAndAnswersOnlyInItsCorner)
     wait(2);
     EXPECT_FALSE(shows(R::BACK_BUTTON_PRESSED));
     wait(6);
-    EXPECT_TRUE(shows(R::BACK_BUTTON_PRESSED));
+    const Rect glow = find(R::BACK_BUTTON_PRESSED).value();
+    EXPECT_EQ(glow.size(), Sprite(R::BACK_BUTTON_PRESSED).contentSize());
+    EXPECT_NEAR(glow.centre().x, find(R::IPhone_Wc_Phone)->centre().x, 0.01f);
+    EXPECT_NEAR(glow.centre().y, find(R::IPhone_Wc_Phone)->centre().y, 0.01f);
     EXPECT_THAT(sounds(), Contains(sound::kTextMessage).Times(1));
 
     for (const Point outside : {Point{0.72f, 0.1f}, {0.945f, 0.1f}, {0.8f, 0.26f}})
@@ -263,6 +299,23 @@ TEST_F(WorldCupBoardsTest, ThePhoneRingsOnceAndAnswersOnlyInItsCorner)
     EXPECT_THAT(texts(), ElementsAre(HasSubstr("get on the team bus")));
     pressBack();
     waitForScene(boardOf(kGroupStage));
+}
+
+TEST_F(WorldCupBoardsTest, ThePhonesGlowIsDrawnAfterTheBackButtonExceptOnTheFinalsBoard)
+{
+    const auto glowIsDrawnAfterBackButton = [this] {
+        wait(4);
+        const std::vector<std::string> pictures = images();
+        const auto glow = std::ranges::find(pictures, R::BACK_BUTTON_PRESSED);
+        EXPECT_NE(glow, pictures.end());
+        return glow > std::ranges::find(pictures, R::IPhone_Back_Button);
+    };
+    skipTo(kSemiFinals);
+    EXPECT_TRUE(glowIsDrawnAfterBackButton());
+    skipTo(kFinal);
+    skipMatch(kWin);
+    EXPECT_EQ(look::scene(), boardOf(kFinal));
+    EXPECT_FALSE(glowIsDrawnAfterBackButton());
 }
 
 TEST_F(WorldCupBoardsTest, ThePlayerWinsByWicketsAndLosesByRunsWhateverTheMargin)

@@ -25,6 +25,7 @@ Numbers numbersOf(const Rect& rect)
 struct Case {
     const char* name;
     Numbers (*read)(const Resolution&);
+    /// None where the value is left to the profile.
     Numbers on480x320, on800x480, on854x480, on1024x600;
     /// Of the smallest profile on a wider window, where that differs.
     Numbers widened = {};
@@ -125,6 +126,8 @@ const Case kCases[] = {
     {VALUE(ACH_MID_POSITION), {240, 282}, {400, 435.5}, {427, 435.5}, {512, 550.625}, {284, 282}},
     {VALUE(ACH_RIGHT_POSITION), {454, 307}, {614, 460.5}, {641, 460.5}, {726, 575.625}, {498, 307}},
     {VALUE(ACH_MID_SCALE_X), {107.5}, {107.5}, {107.5}, {107.5}},
+    {VALUE(BETA_STAMP_POSITION_1), {352, 221}, {568, 331.5}, {595, 331.5}, {722, 414.375}, {396, 221}},
+    {VALUE(BETA_STAMP_POSITION_2), {144, 221}, {256, 331.5}, {283, 331.5}, {332, 414.375}, {188, 221}},
     {VALUE(SCORECARD_CONTINUE_IMAGE), {397, 127}, {695.5, 170.5}, {695.5, 125.5}, {806.375, 228.125}, {441, 127}},
     {VALUE(SCORECARD_CONT_MENU), {0, 0}, {0, 0}, {0, 0}, {0, 0}},
     {VALUE(SCORECARD_HIGHLIGHTED_BAR1), {240, 160}, {400, 240}, {427, 240}, {512, 300}, {284, 160}},
@@ -135,6 +138,9 @@ const Case kCases[] = {
     {VALUE(ACADMEY_SCALE), {4}, {3}, {3}, {3.75}},
     {VALUE(AM_SCORECARD_CONTINUE_IMAGE), {397, 17}, {695.5, -44.5}, {722.5, -44.5}, {866.375, 13.125}, {441, 17}},
     {VALUE(MANHATTAN_SCALE), {1}, {0.9367682}, {1}, {1.19}},
+    {VALUE(WORLDCUP_TEAM_COACH_MSG_FONT_SIZE), {}, {22}, {}, {}},
+    {VALUE(WORLDCUP_TEAM_LABEL_Y_OFFSET_POS), {}, {19.1}, {}, {}},
+    {VALUE(WORLDCUP_TICKER_SCALE_FACTOR), {}, {0.7}, {}, {}},
 };
 
 TEST(ProfileValuesTest, HoldInEveryProfile)
@@ -144,15 +150,18 @@ TEST(ProfileValuesTest, HoldInEveryProfile)
     const Resolution medium(Metrics(Profile::k800x480, 800));
     const Resolution wide(Metrics(Profile::k854x480, 854));
     const Resolution tablet(Metrics(Profile::k1024x600, 1024));
-    const auto near = [](const Numbers& numbers) { return testing::Pointwise(testing::DoubleNear(2e-4), numbers); };
-
     for (const Case& value : kCases) {
         SCOPED_TRACE(value.name);
-        EXPECT_THAT(value.read(small), near(value.on480x320));
-        EXPECT_THAT(value.read(widened), near(value.widened.empty() ? value.on480x320 : value.widened));
-        EXPECT_THAT(value.read(medium), near(value.on800x480));
-        EXPECT_THAT(value.read(wide), near(value.on854x480));
-        EXPECT_THAT(value.read(tablet), near(value.on1024x600));
+        const auto expect = [&](const Resolution& profile, const Numbers& numbers) {
+            if (!numbers.empty()) {
+                EXPECT_THAT(value.read(profile), testing::Pointwise(testing::DoubleNear(2e-4), numbers));
+            }
+        };
+        expect(small, value.on480x320);
+        expect(widened, value.widened.empty() ? value.on480x320 : value.widened);
+        expect(medium, value.on800x480);
+        expect(wide, value.on854x480);
+        expect(tablet, value.on1024x600);
     }
 }
 

@@ -27,10 +27,10 @@ protected:
         showList(2);
     }
 
-    void showList(int startPage)
+    void showList(int startPage, int pageCount = 3)
     {
         std::vector<NodePtr> pages;
-        for (int page = 1; page <= 3; ++page) {
+        for (int page = 1; page <= pageCount; ++page) {
             const auto noteTap = [this, page] { taps.push_back(page); };
             pages.emplace_back(create<Layer>())
                 ->addChild(create<ScrollLayerMenuItem>(Resolution::PlayTile, Resolution::PlayTilePress, noteTap),
@@ -61,10 +61,12 @@ protected:
         wait(0.25f);
         const int page = list->getCurrentPage();
         EXPECT_FLOAT_EQ(list->position().x, 1024.0f * static_cast<float>(1 - page));
-        for (int dot = 1; const NodePtr& node : screen->children().back()->children())
+        for (int dot = 1; const NodePtr& node : dots())
             EXPECT_EQ(static_cast<Sprite&>(*node).frame()->name == Resolution::INDICATOR_ON, dot++ == page);
         return page;
     }
+
+    const std::vector<NodePtr>& dots() const { return screen->children().back()->children(); }
 
     NodePtr screen;
     ScrollLayer* list = nullptr;
@@ -83,7 +85,8 @@ TEST_F(ScrollLayerTest, TurnsAPageAfterAFlickOrALongDrag)
         {2, 550, -9, 1, 2, false},    {2, 550, -10, 1, 2, true},  {2, 550, -128, 5, 2, true},
         {2, 550, -129, 5, 3, true},   {2, 550, 129, 29, 1, true}, {2, 550, -1024, 30, 2, true},
         {2, 550, -1025, 30, 3, true}, {3, 550, -300, 5, 3, true}, {1, 550, 300, 5, 1, true},
-        {2, 50, -300, 5, 2, false},   {9, 550, 0, 0, 3, false},   {-2, 550, 0, 0, 1, false},
+        {2, 50, -300, 5, 2, false},   {2, 51, -300, 5, 3, true},  {2, 799, -300, 5, 3, true},
+        {2, 800, -300, 5, 2, false},  {9, 550, 0, 0, 3, false},   {-2, 550, 0, 0, 1, false},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(&each - cases);
@@ -92,6 +95,28 @@ TEST_F(ScrollLayerTest, TurnsAPageAfterAFlickOrALongDrag)
         EXPECT_EQ(restingPage(), each.endPage);
         EXPECT_EQ(std::ranges::count(sounds(), sound::kWhoosh), each.whoosh ? 1 : 0);
     }
+}
+
+TEST_F(ScrollLayerTest, ItsDotsStandThirteenDesignPointsApartHoweverManyPagesUnlessClosedUp)
+{
+    const float scale = resolution().SCALE_FACTOR;
+    const auto expectSpacing = [&](float spacing) {
+        const auto count = static_cast<float>(dots().size());
+        for (int index = 0; const NodePtr& dot : dots()) {
+            const float x = 512 - spacing * scale * count / 2 + spacing * scale * static_cast<float>(index++);
+            EXPECT_NEAR(dot->position().x, x, 1e-3);
+            EXPECT_FLOAT_EQ(dot->position().y, 30 * scale);
+        }
+    };
+    for (const int pages : {3, 20}) {
+        showList(1, pages);
+        expectSpacing(13);
+    }
+    list->closeUpIndicators(230);
+    expectSpacing(11.5f);
+    showList(1, 3);
+    list->closeUpIndicators(230);
+    expectSpacing(13);
 }
 
 TEST_F(ScrollLayerTest, FollowsOneFingerAtHalfItsSpeedAndOutlastsItsCancellation)

@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kSecondsBeforeTick = 0.8f;
 constexpr float kSecondsBeforeScroll = 0.2f;
+/// In design points.
+constexpr float kLongestDotRow = 230;
 
 constexpr char kLockedTile[] = "Academy/skill_tile_disabled.png";
 constexpr char kEmptyMark[] = "drs_toggle_none.png";
@@ -98,7 +100,9 @@ void AMSkillModeScreen::addLayerAssets()
     }
     menuStates().scrollLock = justPassed != 0;
 
-    addBoardList();
+    // At 480x320 a dot for each of the twenty levels, at the usual spacing, would run into the prize button, so this
+    // one list closes its dots up.
+    addBoardList().closeUpIndicators(kLongestDotRow);
     for (const TilePtr& tile : lockedTiles)
         tile->setEnabled(false);
 }

@@ -24,9 +24,9 @@ TilePtr AcademyScreen::addBoard(int tag, std::string_view image, std::string_vie
     return board;
 }
 
-void AcademyScreen::addBoardList()
+ScrollLayer& AcademyScreen::addBoardList()
 {
-    addTileList(Neighbours::hidden, kZMenuFrame - 1);
+    return addTileList(Neighbours::hidden, kZMenuFrame - 1);
 }
 
 } // namespace doraven

@@ -15,7 +15,7 @@ protected:
     /// A tile at the centre of a new page.
     TilePtr addBoard(int tag, std::string_view image, std::string_view pressedImage);
     /// The pages pass behind the frame.
-    void addBoardList();
+    ScrollLayer& addBoardList();
 };
 
 } // namespace doraven

@@ -12,6 +12,10 @@ namespace {
 
 constexpr Colour kGrey{204, 204, 204};
 
+/// The texts stand in front of the bats.
+constexpr int kZBats = 1;
+constexpr int kZLines = 5;
+
 struct Line {
     const char* text;
     /// A share of the standard size.
@@ -42,13 +46,12 @@ constexpr Line kHandQuestion[] = {
     {"RIGHT", 0.9f, {0.78465348f, 0.234375f}},
 };
 
-/// The lines stand close together, so their size follows the scale of the pictures.
 void addLines(Node& screen, std::span<const Line> lines)
 {
     const Resolution& r = resolution();
     for (const Line& line : lines) {
-        const LabelPtr label = makeLabel(line.text, r.FONT_SIZE_2 * r.ASSETS_SCALE_FACTOR * line.size);
-        screen.addChild(label, {.at = r.at(line.place.x, line.place.y)})->setColour(line.colour);
+        const LabelPtr label = makeLabel(line.text, r.FONT_SIZE_2 * line.size);
+        screen.addChild(label, {.at = r.at(line.place.x, line.place.y), .z = kZLines})->setColour(line.colour);
     }
 }
 
@@ -59,13 +62,13 @@ void batPressed(Hand hand)
     AcademyMode::startPractice(hand);
 }
 
-/// The picture is of a right-hander. `x` is a fraction of the window's width.
+/// The picture is of a right-hander, and is drawn at its own size. `x` is a fraction of the window's width.
 MenuItemPtr makeBatButton(Hand hand, float x)
 {
     MenuItemPtr button = makeTintedButton("Academy/bat_hand.png", [hand] { batPressed(hand); });
-    button->setPosition(resolution().at(x, 0.4875f));
+    button->place({.at = resolution().at(x, 0.4875f), .scale = 1});
     if (hand == Hand::left)
-        button->setScaleX(-button->scaleX());
+        button->setScaleX(-1);
     return button;
 }
 
@@ -85,7 +88,8 @@ void AcademyStatsHelp::onEnter()
 void BatHandSelect::onEnter()
 {
     addLines(*this, kHandQuestion);
-    addChild(makeMenu({makeBatButton(Hand::right, 0.71979165f), makeBatButton(Hand::left, 0.28020832f)}));
+    addChild(makeMenu({makeBatButton(Hand::right, 0.71979165f), makeBatButton(Hand::left, 0.28020832f)}),
+             {.z = kZBats});
     addBackButton(*this, [this] { keyBackClicked(); });
 }
 

@@ -139,6 +139,7 @@ struct ImageNames {
     static constexpr Name ACHIEVEMENT_TRAY = "achievement_panel.png";
     static constexpr Name EARNED_ASSET = "achievement_obtained_medal.png";
     static constexpr Name DISABLED_ASSET = "achievement_unobtained_medal.png";
+    static constexpr Name BETA_STAMP = "android_beta_stadium_watermark.png";
     static constexpr Name ACHIEVEMENT_LEFT_ASSET = "LeftAchievmentNotification.png";
     static constexpr Name ACHIEVEMENT_MIDDLE_ASSET = "RightNotification.png";
 

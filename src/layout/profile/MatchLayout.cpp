@@ -116,6 +116,8 @@ OverlayLayout::OverlayLayout(const Metrics& m)
     ACH_MID_POSITION = m.design(240, 307) - Point{0, 25};
     ACH_RIGHT_POSITION = ACH_LEFT_POSITION + Point{kAchievementWidth - 7, 0};
     ACH_MID_SCALE_X = 107.5f;
+    BETA_STAMP_POSITION_1 = m.design(352, 221);
+    BETA_STAMP_POSITION_2 = m.design(144, 221);
 
     SCORECARD_CONTINUE_IMAGE =
         m.pick<Point>(m.design(397, 127), {695.5f, 170.5f}, {695.5f, 125.5f}, {806.375f, 228.125f});

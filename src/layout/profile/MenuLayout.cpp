@@ -19,6 +19,8 @@ MenuLayout::MenuLayout(const Metrics& m)
 
     GAME_MENU_BUTTON_Y_OFFSET = m.WINDOW_HEIGHT * 0.06667f;
     SCROLL_LAYER_OFFSET = m.pick<float>(35, 60, 65, 80);
+    CREDIT_CENTER_MIN_Y = m.centre().y;
+    DISCLAIMER_CENTER_MIN_Y = m.centre().y;
     GAME_MENU_FIT_X_VALUE_TECHNIQUE = 1;
 
     GAME_MENU_FLAMING_BALL_X_OFFSET = 0;

@@ -20,6 +20,8 @@ struct MenuLayout {
     float GAME_MENU_BUTTON_Y_OFFSET;
     /// How much narrower and lower a tile's touch area is than the tile.
     float SCROLL_LAYER_OFFSET;
+    /// The lowest that the middle of the credits' and of the disclaimer's scrolled text may stand.
+    float CREDIT_CENTER_MIN_Y, DISCLAIMER_CENTER_MIN_Y;
     float GAME_MENU_FIT_X_VALUE_TECHNIQUE;
 
     /// Distances from a tile's centre, in the tile's own pixels.

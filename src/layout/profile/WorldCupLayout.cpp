@@ -3,12 +3,21 @@
 #include "layout/profile/Metrics.h"
 
 namespace doraven {
+namespace {
+
+/// The 800x480 profile has values of its own for the coach's text, the ticker and the table's rows.
+float onMedium(const Metrics& m, float value, float otherwise)
+{
+    return m.profile == Profile::k800x480 ? value : otherwise;
+}
+
+} // namespace
 
 WorldCupLayout::WorldCupLayout(const Metrics& m)
 {
     WORLDCUP_TEAMS_STAT_FONT_SIZE = m.scaled(11);
-    WORLDCUP_TEAM_COACH_MSG_FONT_SIZE = m.scaled(16);
-    WORLDCUP_TICKER_SCALE_FACTOR = m.ASSETS_SCALE_FACTOR * 0.8f;
+    WORLDCUP_TEAM_COACH_MSG_FONT_SIZE = onMedium(m, 22, m.scaled(16));
+    WORLDCUP_TICKER_SCALE_FACTOR = onMedium(m, 0.7f, m.ASSETS_SCALE_FACTOR * 0.8f);
     WC_PHONE_BUTTON_X_POS = m.WINDOW_WIDTH * 5 / 6;
     WC_PHONE_BUTTON_Y_POS = m.designY(41);
 
@@ -23,7 +32,7 @@ WorldCupLayout::WorldCupLayout(const Metrics& m)
     WORLDCUP_TEAM_TIED_LABEL_X_POS = m.designX(350);
     WORLDCUP_TEAM_POINT_LABEL_X_POS = m.designX(392);
     WORLDCUP_TEAM_FIRST_LABEL_Y_POS = m.designY(217);
-    WORLDCUP_TEAM_LABEL_Y_OFFSET_POS = std::floor(m.scaled(14.7f));
+    WORLDCUP_TEAM_LABEL_Y_OFFSET_POS = onMedium(m, 19.1f, std::floor(m.scaled(14.7f)));
 
     // A heading is placed by its left end, half its width from the middle of its column.
     WORLDCUP_PLAYEDLABEL_Y_POS = m.designY(218);

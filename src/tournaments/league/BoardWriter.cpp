@@ -14,10 +14,10 @@ namespace {
 
 constexpr char kNextMatch[] = "NEXT MATCH";
 
-/// A text undoes the scale of its slate, so that it is as large and as sharp on every board.
-Placement placementOn(const Node& slate, const BoardPlan::Spot& spot)
+/// A text takes the scale of the slate that it is written on.
+Placement placementOn(const BoardPlan::Spot& spot)
 {
-    return {.at = spot.at, .anchor = spot.anchor, .scale = 1 / slate.scale(), .z = LeagueBoard::kZText};
+    return {.at = spot.at, .anchor = spot.anchor, .z = LeagueBoard::kZText};
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void BoardWriter::showPreFinalResults()
           FormattedString(m_plan.finalistFormat, playOffs[kQualifier1].winnerName.c_str()));
     writeLoser(m_plan.eliminated, playOffs[kEliminator]);
     // The one text of the boards without a shadow.
-    m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_slate, m_plan.nextMatch));
+    m_slate.addChild(makeLabel(kNextMatch, m_nextSize), placementOn(m_plan.nextMatch));
     writeLines(m_plan.preFinalMatch, m_rightSize, {"Qualifier 2", versusOpponent()});
 }
 
@@ -173,7 +173,7 @@ void BoardWriter::writeLines(const BoardPlan::Lines<count>& spots, float size,
 
 LabelPtr BoardWriter::write(const BoardPlan::Spot& spot, float size, std::string_view text, Colour colour)
 {
-    return writeOn(m_slate, text, size, placementOn(m_slate, spot), colour, TextAlign::left);
+    return writeOn(m_slate, text, size, placementOn(spot), colour, TextAlign::left);
 }
 
 Colour BoardWriter::colourOf(const TeamRecord& team) const

@@ -81,7 +81,7 @@ DODBoard::DODBoard(const Keys& keys)
 
 void DODBoard::addKey(const char* image, const char* caption, const Placement& place, MenuItem::Callback callback)
 {
-    const auto key = m_menu->addChild(makeTintedButton(image, std::move(callback)), place);
+    const auto key = m_menu->addChild(makeButton(image, image, std::move(callback)), place);
     addCaption(*this, caption, resolution().PLAY_QUIT_TEXTSIZE * kDodCaptionScale, key->boundingBox());
 }
 

@@ -16,7 +16,9 @@ namespace {
 
 constexpr int kZPhone = 2;
 constexpr int kZTicker = 5;
+/// The final's board has its glow among the phone's pictures.
 constexpr int kZGlow = 20;
+constexpr int kZFinalsGlow = kZPhone;
 
 /// As fractions of the window; larger than the phone's picture.
 constexpr Rect kPhoneArea{0.72916667f, 0, 0.20833333f, 0.25f};
@@ -116,7 +118,9 @@ void TvScreen::addPhone()
 
 void TvScreen::vibrate()
 {
-    auto phoneGlow = addChild(makePicture(Resolution::BACK_BUTTON_PRESSED), {.at = phonePlace(), .z = kZGlow});
+    // The glow is drawn at its picture's own size, larger than the phone.
+    auto phoneGlow = addChild(create<Sprite>(Resolution::BACK_BUTTON_PRESSED),
+                              {.at = phonePlace(), .z = m_stage == kFinal ? kZFinalsGlow : kZGlow});
     phoneGlow->runAction(
         act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kBlinkOpacity), act::fadeTo(kBlinkSeconds, kOpaque)})));
     playEffect(sound::kTextMessage);
