@@ -106,6 +106,13 @@ TEST_F(Scorer, AchievementsComeWithTheBallThatEarnsThem)
     count({2});
     EXPECT_TRUE(earned(ACH_CENTURY) && earned(ACH_SLOG_CENTURY));
     EXPECT_EQ(timesHeard("Sounds/cheer_2.ogg"), 1);
+
+    // A ball that the match never passes on, since the player has left it, still earns its achievements.
+    open(chaseOf(500));
+    manager().bowlCompleted(6);
+    EXPECT_FALSE(earned(ACH_WD_SIX));
+    manager().endGame();
+    EXPECT_TRUE(earned(ACH_WD_SIX));
 }
 
 TEST_F(Scorer, ASkillTestCountsRunsOfBoundaries)
