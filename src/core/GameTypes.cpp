@@ -35,4 +35,13 @@ const char* bowlerStyleName(BowlerType type)
     return kNames[type];
 }
 
+std::optional<BowlerType> bowlerStyleFromName(std::string_view name)
+{
+    for (int style = 0; style < kBowlerStyleCount; ++style) {
+        if (name == bowlerStyleName(static_cast<BowlerType>(style)))
+            return static_cast<BowlerType>(style);
+    }
+    return std::nullopt;
+}
+
 } // namespace doraven

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,6 +53,8 @@ inline constexpr int kBowlerStyleCount = kBowlerNone;
 
 /// The style as the data files write it, such as "fastInSwing"; empty for `kBowlerNone`.
 const char* bowlerStyleName(BowlerType type);
+/// The style that the text names; none for a text that names no style.
+std::optional<BowlerType> bowlerStyleFromName(std::string_view name);
 
 /// Four digits, of which the first is the pace: 3 fast, 2 medium, 1 spin.
 using DeliveryCode = std::string;

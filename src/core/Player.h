@@ -49,8 +49,6 @@ struct Player {
     std::optional<Colour> skin;
     BattingStats battingStats;
     BowlingStats bowlingStats;
-
-    bool isBowler() const { return bowlerType != kBowlerNone; }
 };
 
 using PlayerPtr = std::shared_ptr<Player>;

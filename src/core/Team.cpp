@@ -94,12 +94,7 @@ TeamPtr Team::fromDictionary(const Value& dictionary)
 
 BowlerType Team::setBowlerType(std::string_view style)
 {
-    for (const BowlerType type :
-         {kBowlerFast, kBowlerFastInSwing, kBowlerFastOutSwing, kBowlerMedium, kBowlerOffSpin}) {
-        if (style == bowlerStyleName(type))
-            return type;
-    }
-    return kBowlerLegSpin;
+    return bowlerStyleFromName(style).value_or(kBowlerLegSpin);
 }
 
 } // namespace doraven

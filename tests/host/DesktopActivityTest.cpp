@@ -106,6 +106,15 @@ protected:
         }
     }
 
+    bool isSilent() const { return files::read(soundFile).value_or("").find_first_not_of('\0') == std::string::npos; }
+    /// Whether the mixer writes some sound into the file before long.
+    bool isHeard() const
+    {
+        for (int attempt = 0; attempt < 1000 && isSilent(); ++attempt)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return !isSilent();
+    }
+
     const TemporaryFolder home;
     const std::string soundFile = home / "sound.raw";
     const std::vector<Endpoint> place = Endpoint::resolve(freeLoopbackPort());
@@ -244,9 +253,6 @@ TEST_F(DesktopActivityTest, OnlyWebLinksLeaveTheGame)
 
 TEST_F(DesktopActivityTest, SoundsAreHeardAndADamagedOneIsReportedOnce)
 {
-    const auto isSilent = [&] {
-        return files::read(soundFile).value_or("").find_first_not_of('\0') == std::string::npos;
-    };
     AudioDevice& device = activity->audioDevice();
     ASSERT_TRUE(files::write(home / "damaged.ogg", "no sound"));
     device.playEffect(home / "damaged.ogg");
@@ -255,9 +261,22 @@ TEST_F(DesktopActivityTest, SoundsAreHeardAndADamagedOneIsReportedOnce)
     EXPECT_TRUE(isSilent());
 
     device.playEffect(resourceFolder() + "/Sounds/big_hit.ogg");
-    for (int attempt = 0; attempt < 1000 && isSilent(); ++attempt)
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_FALSE(isSilent());
+    EXPECT_TRUE(isHeard());
+}
+
+TEST_F(DesktopActivityTest, MusicLoadedAheadIsPlayedAndADamagedPieceIsReportedOnce)
+{
+    AudioDevice& device = activity->audioDevice();
+    ASSERT_TRUE(files::write(home / "damaged.ogg", "no sound"));
+    device.preloadMusic(home / "damaged.ogg");
+    device.playMusic(home / "damaged.ogg", false);
+    EXPECT_THAT(warnings, ElementsAre(HasSubstr("damaged.ogg")));
+    EXPECT_TRUE(isSilent());
+
+    const std::string music = resourceFolder() + "/Sounds/amibentfinallowvo.ogg";
+    device.preloadMusic(music);
+    device.playMusic(music, true);
+    EXPECT_TRUE(isHeard());
 }
 
 } // namespace

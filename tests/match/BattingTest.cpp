@@ -3,6 +3,7 @@
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/rigs/Ball.h"
+#include "match/rigs/Figures.h"
 #include "match/scoring/ShotRules.h"
 
 #include <algorithm>
@@ -145,15 +146,49 @@ TEST_F(Batting, OnlyTheFirstTapOfABallCounts)
     EXPECT_EQ(play(kSix), 6);
 }
 
-TEST_F(Batting, TheHudChangesWhenTheRunsPictureEnds)
+TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)
 {
+    const auto earned = [](AchievementIndex index) { return game().achievementFlags[index]; };
     begin();
+    manager().striker().battingStats.runs = 96;
     batsman.play(kFour);
+    // The four's own cheer has come with its picture; the hundred's waits.
+    forgetRecord();
     const std::string side = manager().battingTeam->shortName;
     wait(2.2f);
     EXPECT_TRUE(shows("iphone_shotScore_4.png") && shows(side + "  0/0"));
+    EXPECT_EQ(timesHeard("Sounds/cheer_2.ogg"), 0);
+    EXPECT_FALSE(earned(ACH_CENTURY) || earned(ACH_SLOG_CENTURY));
     wait(0.15f);
     EXPECT_TRUE(!shows("iphone_shotScore_4.png") && shows(side + "  4/0"));
+    EXPECT_EQ(timesHeard("Sounds/cheer_2.ogg"), 1);
+    EXPECT_TRUE(earned(ACH_CENTURY) && earned(ACH_SLOG_CENTURY));
+    EXPECT_TRUE(happensWithin(1, [] { return shows("Achievement Unlocked"); }));
+}
+
+TEST_F(Batting, AMilestoneIsCelebratedAtThePaceOfTheStrokeThatReachedIt)
+{
+    beginNets();
+    bowlOnly("3132");
+    for (const Shot shot : {kTwo, kSix}) {
+        SCOPED_TRACE(*shot.timing);
+        // On the last ball of an over, so that no run-up cuts the celebration short.
+        while (manager().ballsInOver < kBallsPerOver - 1)
+            play(kNoShot);
+        manager().striker().battingStats.runs = 48;
+        const int runs = play(shot);
+        const std::string picture = "iphone_shotScore_" + std::to_string(runs) + ".png";
+        waitUntil([&picture] { return shows(picture); });
+        waitUntil([&picture] { return !shows(picture); });
+
+        const Batsman& celebrating = *game().currentBatsman;
+        const float seconds = static_cast<float>(celebrating.lengthOf("fifty")) * strokeFrameLength(game().shotTiming) *
+                              Resolution::GAME_FPS;
+        wait(seconds - 0.05f);
+        EXPECT_TRUE(celebrating.hasActions());
+        wait(0.1f);
+        EXPECT_FALSE(celebrating.hasActions());
+    }
 }
 
 TEST_F(Batting, DucksAndHatTricksAreShown)

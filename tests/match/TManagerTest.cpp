@@ -1,4 +1,5 @@
 #include "core/SettingKeys.h"
+#include "core/Text.h"
 #include "engine/data/Settings.h"
 #include "match/MatchTest.h"
 #include "match/academy/SMManager.h"
@@ -106,6 +107,39 @@ TEST_F(Scorer, AchievementsComeWithTheBallThatEarnsThem)
     count({2});
     EXPECT_TRUE(earned(ACH_CENTURY) && earned(ACH_SLOG_CENTURY));
     EXPECT_EQ(timesHeard("Sounds/cheer_2.ogg"), 1);
+
+    // A ball that the match never passes on, since the player has left it, still earns its achievements.
+    open(chaseOf(500));
+    manager().bowlCompleted(6);
+    EXPECT_FALSE(earned(ACH_WD_SIX));
+    manager().endGame();
+    EXPECT_TRUE(earned(ACH_WD_SIX));
+}
+
+TEST_F(Scorer, AStyleThatTheTablesDoNotNameIsTaggedByEachAsItSaysAndKeptOutOfTheRecords)
+{
+    struct Case {
+        const char* style;
+        const char* opening;
+        const char* relabelled;
+        int legSpinBalls;
+    };
+    for (const Case& c :
+         {Case{"legSpin", "(LS) ", "(LS) ", 2}, {"offSpin", "(OS) ", "(OS) ", 0}, {"chinaman", "(R) ", "(LS) ", 0}}) {
+        SCOPED_TRACE(c.style);
+        Player& opener = *game().teams.at(kSlog.bowlingTeam)->bowlers[0];
+        opener.bowlStyle = c.style;
+        opener.bowlerType = Team::setBowlerType(c.style);
+        open(kSlog);
+        const std::string name = toupper(opener.lastname);
+        EXPECT_TRUE(shows(c.opening + name));
+
+        game().bowlerStats = {};
+        count({6, 4});
+        EXPECT_TRUE(shows(c.relabelled + name));
+        addToCareer(manager());
+        EXPECT_EQ(game().bowlerStats[bowlerRecordIndex(kBowlerLegSpin)].balls, c.legSpinBalls);
+    }
 }
 
 TEST_F(Scorer, ASkillTestCountsRunsOfBoundaries)

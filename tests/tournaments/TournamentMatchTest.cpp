@@ -50,13 +50,25 @@ TEST_P(TournamentMatch, IsBetweenTheFixturesSidesAndAWinEndsItAtOnce)
     expectSavedAs(1, 0, 0);
 }
 
-TEST_P(TournamentMatch, ALevelScoreIsATie)
+TEST_P(TournamentMatch, ALevelScoreIsATieThatTheAfterMatchCardCountsAsLost)
 {
     begin();
     startChasing(pick(60, 24, 24));
     batsman.playInnings({kTwo});
-    EXPECT_FALSE(upsellCounters().matchWon || upsellCounters().matchLost);
+    EXPECT_TRUE(upsellCounters().matchLost && !upsellCounters().matchWon);
     expectSavedAs(0, 0, 1);
+}
+
+TEST_P(TournamentMatch, ALevelScoreInTheFinalIsTheUsersWin)
+{
+    begin();
+    winUntil(kFinal);
+    startChasing(pick(60, 24, 24));
+    batsman.playInnings({kTwo});
+    EXPECT_TRUE(upsellCounters().matchWon && !upsellCounters().matchLost);
+    const FixtureRecord& final = records().stages[kFinal].fixtures[0];
+    EXPECT_TRUE(final.isDraw);
+    EXPECT_EQ(final.winnerName, records().userTeam);
 }
 
 TEST_P(TournamentMatch, ALostFinalLeadsToTheClosingScreen)

@@ -206,11 +206,14 @@ void Tournament::record(const MatchResult& result)
     m_justEnded = m_records.isOver();
 }
 
-void Tournament::recordChase(const Chase& chase)
+bool Tournament::recordChase(const Chase& chase)
 {
     if (!m_records.opponent())
-        return;
-    recordUserMatch(resultOfChase(m_records, chase));
+        return false;
+    const MatchResult result = resultOfChase(m_records, chase);
+    const bool givenToUser = result.winner == m_records.userRecord()->id;
+    recordUserMatch(result);
+    return givenToUser;
 }
 
 void Tournament::recordForfeit(const Chase& chase)

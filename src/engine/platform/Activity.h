@@ -27,6 +27,7 @@ public:
     virtual void playEffect(const std::string& path) = 0;
     virtual void stopEffect(const std::string& path) = 0;
     virtual void setEffectsVolume(float volume) = 0;
+    virtual void preloadMusic(const std::string& path) = 0;
     virtual void playMusic(const std::string& path, bool loop) = 0;
     virtual void stopMusic() = 0;
     virtual void setMusicPaused(bool paused) = 0;

@@ -49,6 +49,11 @@ void Audio::stopEffect(std::string_view name)
     tellDeviceAbout(name, &AudioDevice::stopEffect);
 }
 
+void Audio::preloadBackgroundMusic(std::string_view name)
+{
+    tellDeviceAbout(name, &AudioDevice::preloadMusic);
+}
+
 void Audio::playBackgroundMusic(std::string_view name, bool loop)
 {
     tellDeviceAbout(name, &AudioDevice::playMusic, loop);

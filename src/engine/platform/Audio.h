@@ -13,6 +13,8 @@ public:
     void playEffect(std::string_view name);
     void stopEffect(std::string_view name);
 
+    /// So that playing it later does not wait for the file.
+    void preloadBackgroundMusic(std::string_view name);
     void playBackgroundMusic(std::string_view name, bool loop);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();

@@ -16,6 +16,7 @@ constexpr ActivityMethod kPreloadEffect{"preloadEffect", "(Ljava/lang/String;)V"
 constexpr ActivityMethod kPlayEffect{"playEffect", "(Ljava/lang/String;)V"};
 constexpr ActivityMethod kStopEffect{"stopEffect", "(Ljava/lang/String;)V"};
 constexpr ActivityMethod kSetEffectsVolume{"setEffectsVolume", "(F)V"};
+constexpr ActivityMethod kPreloadMusic{"preloadMusic", "(Ljava/lang/String;)V"};
 constexpr ActivityMethod kPlayMusic{"playMusic", "(Ljava/lang/String;Z)V"};
 constexpr ActivityMethod kStopMusic{"stopMusic", "()V"};
 constexpr ActivityMethod kSetMusicPaused{"setMusicPaused", "(Z)V"};
@@ -164,6 +165,11 @@ void JavaActivity::stopEffect(const std::string& path)
 void JavaActivity::setEffectsVolume(float volume)
 {
     invoke(kSetEffectsVolume, {}, {.f = volume});
+}
+
+void JavaActivity::preloadMusic(const std::string& path)
+{
+    invoke(kPreloadMusic, {&path, 1});
 }
 
 void JavaActivity::playMusic(const std::string& path, bool loop)

@@ -51,6 +51,9 @@ struct Mixer::Sounds {
 
     std::map<std::string, std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>> effects;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> music{nullptr, Mix_FreeMusic};
+    /// Loaded to be played next, from this file.
+    std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> preloaded{nullptr, Mix_FreeMusic};
+    std::string preloadedPath;
 };
 
 Mixer::Mixer()
@@ -101,11 +104,24 @@ void Mixer::setEffectsVolume(float volume)
         Mix_Volume(kAllChannels, mixerVolume(volume));
 }
 
+void Mixer::preloadMusic(const std::string& path)
+{
+    if (!m_sounds || m_sounds->preloadedPath == path)
+        return;
+    m_sounds->preloaded.reset(checked(Mix_LoadMUS(path.c_str()), path));
+    m_sounds->preloadedPath = path;
+}
+
 void Mixer::playMusic(const std::string& path, bool loop)
 {
     if (!m_sounds)
         return;
-    m_sounds->music.reset(checked(Mix_LoadMUS(path.c_str()), path));
+    if (path == m_sounds->preloadedPath) {
+        m_sounds->music = std::move(m_sounds->preloaded);
+        m_sounds->preloadedPath.clear();
+    } else {
+        m_sounds->music.reset(checked(Mix_LoadMUS(path.c_str()), path));
+    }
     if (m_sounds->music)
         Mix_PlayMusic(m_sounds->music.get(), loop ? kForEver : 1);
 }

@@ -16,6 +16,7 @@ public:
     void playEffect(const std::string& path) override;
     void stopEffect(const std::string& path) override;
     void setEffectsVolume(float volume) override;
+    void preloadMusic(const std::string& path) override;
     void playMusic(const std::string& path, bool loop) override;
     void stopMusic() override;
     void setMusicPaused(bool paused) override;

@@ -71,6 +71,7 @@ private:
     void playEffect(const std::string& path) override { noteSound(path); }
     void stopEffect(const std::string& /*path*/) override {}
     void setEffectsVolume(float /*volume*/) override {}
+    void preloadMusic(const std::string& /*path*/) override {}
     void playMusic(const std::string& path, bool /*loop*/) override { noteSound(path); }
     void stopMusic() override {}
     void setMusicPaused(bool /*paused*/) override {}

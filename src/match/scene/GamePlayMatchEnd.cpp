@@ -78,11 +78,13 @@ void GamePlay::checkTournamentMatchEnd(std::optional<AchievementIndex> forAWin)
     const ChaseResult result = finishDecidedChase();
     if (result == ChaseResult::undecided)
         return;
-    upsellCounters().matchWon = result == ChaseResult::won;
-    upsellCounters().matchLost = result == ChaseResult::lost;
     if (result == ChaseResult::won && forAWin)
         AchievementHelper::sharedHelper().reportAchivement(*forAWin);
-    Tournament::forMode(m_game.gameMode).recordChase({manager.runs, manager.wickets, m_game.targetScore});
+    // The after-match card knows no tie: a level score is a loss in the group stage, and a win after it.
+    const bool won =
+        Tournament::forMode(m_game.gameMode).recordChase({manager.runs, manager.wickets, m_game.targetScore});
+    upsellCounters().matchWon = won;
+    upsellCounters().matchLost = !won;
 }
 
 void GamePlay::forfeitTournamentMatch()

@@ -24,12 +24,15 @@ namespace {
 /// Layouts from this width on have every frame in their first two sheets.
 constexpr float kTwoSheetWidth = 800;
 
-/// The pictures that would otherwise be decoded in the middle of a ball.
+/// The pictures that would otherwise be decoded in the middle of a ball, in place of those of the way in.
 void preloadInGameAssets(const Ground& ground)
 {
+    const Resolution& r = resolution();
     TextureCache& textures = TextureCache::sharedTextureCache();
     for (const char* image : {Resolution::STUMPS_BROKEN, Resolution::DUCK_ASSET, ground.ends[1]})
         textures.addImage(image);
+    for (const char* image : {Resolution::LOADER, r.Iphone_Menu_Background})
+        textures.removeTexture(image);
     textures.logContents();
 }
 
@@ -68,7 +71,6 @@ void GamePlay::loadAnimAssets()
         logInfo("sheet 3 loaded");
         m_game.loadAllAnimations();
         std::exchange(m_loader, nullptr)->removeFromParent();
-        TextureCache::sharedTextureCache().removeTexture(r.LOADER);
         restoreEffectsVolume();
         playBackgroundMusic();
         setupGameplayScene();

@@ -15,6 +15,7 @@ constexpr std::string_view kFadeInTimer = "fadeInBackgroundSound";
 void GamePlay::preloadSounds()
 {
     using namespace sound;
+    Audio::sharedAudio().preloadBackgroundMusic(kAmbience);
     for (const char* effect : {kWhoosh, kAppeal, kBigHit, kCheer, kCheerMusic, kHitPitch, kQuack, kClick, kStumps,
                                kThickEdge, kTextMessage, kFlamingBall, kDominated})
         Audio::sharedAudio().preloadEffect(effect);

@@ -8,6 +8,8 @@
 #include "match/scoring/InningsRules.h"
 #include "match/scoring/TManager.h"
 
+#include <optional>
+
 namespace doraven {
 namespace {
 
@@ -44,12 +46,13 @@ void updateStats(GameState& game, const Innings& innings)
 void updateBowlerStats(GameState& game, const TManager& manager)
 {
     for (const PlayerPtr& bowler : manager.bowlingTeam->bowlers) {
-        if (!bowler->isBowler())
+        // He bowls as a leg spinner, but the records keep only the styles that they name.
+        const std::optional<BowlerType> style = bowlerStyleFromName(bowler->bowlStyle);
+        if (!style)
             continue;
         const BowlingStats& figures = bowler->bowlingStats;
         const int balls = figures.overs * kBallsPerOver + (bowler == manager.bowler ? manager.ballsInOver : 0);
-        game.bowlerStats[static_cast<size_t>(bowlerRecordIndex(bowler->bowlerType))].add(balls, figures.runs,
-                                                                                         figures.wickets);
+        game.bowlerStats[static_cast<size_t>(bowlerRecordIndex(*style))].add(balls, figures.runs, figures.wickets);
     }
 }
 

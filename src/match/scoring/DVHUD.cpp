@@ -34,6 +34,12 @@ const char* styleTag(BowlerType style)
     return kTags[style];
 }
 
+/// The HUD's own list, by which the bowler who opens is tagged, has a tag of its own for a style that it does not name.
+const char* openingStyleTag(const Player& bowler)
+{
+    return styleTag(bowlerStyleFromName(bowler.bowlStyle).value_or(kBowlerNone));
+}
+
 std::string markFor(int result)
 {
     if (result == kOut)
@@ -49,7 +55,8 @@ DVHUD::DVHUD(const TManager& manager)
     displayTeamScore(manager);
     showBatsmen(manager);
     showRate(manager, true);
-    showNewOver(*manager.bowler);
+    showBowler(openingStyleTag(*manager.bowler), *manager.bowler);
+    clearOverStatsLabel();
 }
 
 void DVHUD::loadAssits(const TManager& manager)
@@ -144,8 +151,13 @@ void DVHUD::showRate(const TManager& manager, bool current)
 
 void DVHUD::showNewOver(const Player& bowler)
 {
-    bowlerLabel->setText(FormattedString("(%s) %s", styleTag(bowler.bowlerType), toupper(bowler.lastname).c_str()));
+    showBowler(styleTag(bowler.bowlerType), bowler);
     clearOverStatsLabel();
+}
+
+void DVHUD::showBowler(const char* tag, const Player& bowler)
+{
+    bowlerLabel->setText(FormattedString("(%s) %s", tag, toupper(bowler.lastname).c_str()));
 }
 
 void DVHUD::markBall(int ball, int result)

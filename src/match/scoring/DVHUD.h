@@ -35,6 +35,7 @@ private:
     void addBatsmen();
     void displayTeamScore(const TManager& manager);
     void showBatsmen(const TManager& manager);
+    void showBowler(const char* tag, const Player& bowler);
     void clearOverStatsLabel();
 
     LabelPtr teamScoreLabel;

@@ -12,6 +12,9 @@
 #include "match/scoring/ShotRules.h"
 #include "match/scoring/UpsellCounters.h"
 
+#include <optional>
+#include <utility>
+
 namespace doraven {
 namespace {
 
@@ -33,19 +36,19 @@ void report(AchievementIndex achievement)
     AchievementHelper::sharedHelper().reportAchivement(achievement);
 }
 
-void reportSix()
+std::optional<AchievementIndex> sixAchievement()
 {
     switch (game().gameMode) {
     case kModeDuvIrezUzud:
-        return report(ACH_SLOG_SIX);
+        return ACH_SLOG_SIX;
     case kModeRadorEraroderur:
-        return report(ACH_WD_SIX);
+        return ACH_WD_SIX;
     case kModeWorldCup:
-        return report(ACH_WC_SIX);
+        return ACH_WC_SIX;
     case kModeIPL:
-        return report(ACH_IPL_SIX);
+        return ACH_IPL_SIX;
     default:
-        return;
+        return std::nullopt;
     }
 }
 
@@ -145,6 +148,31 @@ void TManager::updateHud()
     hud->showScore(*this);
     hud->showRate(*this, showCurrentRR);
     showCurrentRR = !showCurrentRR;
+    acclaim();
+}
+
+/// The celebration keeps the pace of the stroke that brought the milestone.
+void TManager::acclaim()
+{
+    if (std::exchange(m_milestone, false)) {
+        playEffect(cheerSound(game().gameMode));
+        if (game().currentBatsman)
+            game().currentBatsman->playBatsmanAnimationWithRestoreFrame("fifty", Rig::kAtRest, game().framePeriod);
+    }
+    reportEarned();
+}
+
+void TManager::reportEarned()
+{
+    for (const AchievementIndex achievement : std::exchange(m_earned, {}))
+        report(achievement);
+}
+
+void TManager::endGame()
+{
+    m_milestone = false;
+    reportEarned();
+    hud.reset();
 }
 
 void TManager::startOver()
@@ -234,8 +262,9 @@ void TManager::sixUpdate()
     ++upsellCounters().sixes;
     ++striker().battingStats.sixes;
     if (bowler->bowlingStats.overRuns == kMostRunsInOver)
-        report(ACH_PERFECT_OVER);
-    reportSix();
+        earn(ACH_PERFECT_OVER);
+    if (const std::optional<AchievementIndex> achievement = sixAchievement())
+        earn(*achievement);
 }
 
 void TManager::addRuns(int scored)
@@ -252,19 +281,17 @@ void TManager::addRuns(int scored)
     bowler->bowlingStats.overRuns += scored;
 }
 
-void TManager::checkFifty(int before, int after) const
+void TManager::checkFifty(int before, int after)
 {
     if (!reachesMilestone(before, after))
         return;
-    playEffect(cheerSound(game().gameMode));
-    if (game().currentBatsman)
-        game().currentBatsman->playBatsmanAnimationWithRestoreFrame("fifty", Rig::kAtRest);
+    m_milestone = true;
     if (game().gameMode == kModeIPL)
-        report(ACH_IPL_CENTURY);
+        earn(ACH_IPL_CENTURY);
     if (before < kCentury && after >= kCentury) {
         if (game().gameMode == kModeDuvIrezUzud)
-            report(ACH_SLOG_CENTURY);
-        report(ACH_CENTURY);
+            earn(ACH_SLOG_CENTURY);
+        earn(ACH_CENTURY);
     }
 }
 

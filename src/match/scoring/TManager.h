@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace doraven {
 
@@ -38,7 +39,9 @@ struct Innings {
 };
 
 /// The scorer of a match: it knows the sides, who bats and bowls, and the score, and it writes the players' records.
-/// A ball is counted the moment that it is over. The HUD catches up when the scene asks for it.
+/// A ball is counted the moment that it is over, since the end of the match is judged and recorded then. What the
+/// player is shown of it waits until the scene passes it on after its runs picture: the HUD, the crowd's cheer and the
+/// batsman's celebration of a milestone, and the achievements that the ball has earned.
 class TManager : public Innings {
 public:
     static TManager& sharedTManager() { return shared<TManager>(); }
@@ -55,7 +58,8 @@ public:
 
     /// Makes a new HUD, which the scene then adds to itself.
     void displayHUD();
-    /// Brings the HUD's score, batsmen, overs and rate up to date. The rate line changes its subject with every call.
+    /// Brings the HUD's score, batsmen, overs and rate up to date, and has the last ball acclaimed. The rate line
+    /// changes its subject with every call.
     void updateHud();
 
     /// Brings on the bowler whose turn it is, and clears the marks of the last over.
@@ -77,8 +81,9 @@ public:
 
     /// Reports what a finished or abandoned match has achieved.
     void MatchEnded() const;
-    /// Lets go of the HUD.
-    void endGame() { hud.reset(); }
+    /// Lets go of the HUD. The achievements of a ball that was never passed on, since the match was left during its
+    /// runs picture, are earned all the same.
+    void endGame();
 
     TeamPtr battingTeam;
     TeamPtr bowlingTeam;
@@ -111,12 +116,20 @@ private:
     void outUpdate();
     /// To the side's total, the striker's and the bowler's.
     void addRuns(int scored);
-    void checkFifty(int before, int after) const;
+    void checkFifty(int before, int after);
+    /// Kept for `acclaim`.
+    void earn(AchievementIndex achievement) { m_earned.push_back(achievement); }
+    /// What the last ball has brought.
+    void acclaim();
+    void reportEarned();
     void UpdateOvers();
     void calculateRR();
     void crossBatsman() { strikeSlot = 1 - strikeSlot; }
 
     bool showCurrentRR = true;
+    /// Of the ball that is counted and not yet passed on.
+    bool m_milestone = false;
+    std::vector<AchievementIndex> m_earned;
 };
 
 } // namespace doraven
