@@ -200,6 +200,31 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
 }
 
+TEST_P(TournamentSaves, OnlyAMatchThatEndedLevelIsMarkedADraw)
+{
+    begin();
+    play(kWin);
+    play(kLevel);
+    // An older release wrote "isDraw" into every played match.
+    const Value matches = saved(matchesFile());
+    for (const auto& [key, fixture] : matches[groupMatchesKey()].entries()) {
+        if (fixture["winner"] && !fixture["isDraw"])
+            fixture.set("isDraw", 0);
+    }
+    ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
+    load();
+    play(kWin);
+
+    int level = 0;
+    const Value fixtures = saved(matchesFile())[groupMatchesKey()];
+    for (const auto& [key, fixture] : fixtures.entries()) {
+        const bool isLevel = fixture["winner"].toInt() == FixtureRecord::kTied;
+        level += isLevel;
+        EXPECT_EQ(fixture["isDraw"], isLevel ? Value("1") : Value()) << key;
+    }
+    EXPECT_GE(level, 1);
+}
+
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
 {
     beginKept();
