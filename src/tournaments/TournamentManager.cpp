@@ -39,17 +39,20 @@ void TournamentManager::chooseTeam(int choice)
 
 void TournamentManager::checkNextMatch()
 {
-    if (!m_tournament.isUnderWay()) {
+    m_holdsFixture = false;
+    if (!records().userRecord()) {
         menuStates().currentScreen = m_rules.teamChoiceScreen;
         return;
     }
 
     scheduleMatch();
     m_tournament.saveTrophyDataForWinnerTeam();
-    if (records().isOver() && !m_tournament.hasJustEnded())
+    if (records().isOver() && !m_tournament.hasJustEnded()) {
         endTournament();
-    else
-        callResultsScreen();
+        return;
+    }
+    callResultsScreen();
+    m_holdsFixture = true;
 }
 
 void TournamentManager::scheduleMatch()
@@ -99,12 +102,14 @@ bool TournamentManager::startMatch() const
 void TournamentManager::resumeLater()
 {
     GameState::sharedGameState().matchOver = true;
+    m_holdsFixture = false;
     m_tournament.leave();
 }
 
 void TournamentManager::resetData()
 {
     GameState::sharedGameState().matchOver = true;
+    m_holdsFixture = false;
     m_rules.restart();
 }
 

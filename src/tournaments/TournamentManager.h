@@ -33,16 +33,21 @@ public:
     const Tournament& tournament() const { return m_tournament; }
     const TournamentRecords& records() const { return m_tournament.records(); }
     MenuScreenId teamChoiceScreen() const { return m_rules.teamChoiceScreen; }
+    /// The board of the first stage, which the mode selection opens while the player's fixture is held.
+    MenuScreenId firstBoard() const { return m_rules.stageScreens.front(); }
     /// The name of one of its analytics events, such as "IPL - retired".
     std::string eventName(const char* action) const;
 
-    /// Starts and saves a new tournament with the team at this place of `Tournament::teamChoices`, and logs the
-    /// "started" event. `checkNextMatch` comes next.
+    /// Starts a new tournament with the team at this place of `Tournament::teamChoices`, and logs the "started" event.
+    /// `checkNextMatch` comes next.
     void chooseTeam(int choice);
 
     /// Plays out and saves every fixture before the player's next one, and stores the screen for it. When he has none
-    /// left, that is the screen of his outcome. With nothing to resume, it is the team choice.
+    /// left, that is the screen of his outcome. Before he has chosen a team, it is the team choice.
     void checkNextMatch();
+    /// Whether the last `checkNextMatch` has found the player's fixture or outcome, in this run, and he has neither
+    /// left nor given up the tournament since.
+    bool holdsFixture() const { return m_holdsFixture; }
 
     /// Stores in `GameState::targetScore` the runs that the player has to pass in his next match.
     void calcTargetScore() const;
@@ -65,6 +70,7 @@ private:
 
     Tournament& m_tournament;
     const Rules& m_rules;
+    bool m_holdsFixture = false;
 };
 
 } // namespace doraven

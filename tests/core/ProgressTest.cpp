@@ -90,6 +90,30 @@ TEST_F(Progress, IsStoredUnderItsKeysAndSurvivesAKill)
     EXPECT_EQ(settings().getFloat("bowlerStatsData_4_Balls"), 15);
 }
 
+TEST_F(Progress, RatesAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStillLoads)
+{
+    settings().setInt("tenAvgRunRate", 2);
+    settings().setString("tenAvgRunRate_00", "36");
+    settings().setString("tenAvgRunRate_01", "7.25");
+    settings().setInt("bowlerStats", 6);
+    settings().setString("bowlerStatsData_4_RR", "16");
+    settings().setString("bowlerStatsData_4_SR", "7.5");
+    settings().setString("bowlerStatsData_4_Balls", "15");
+    restartWithStoredSettings();
+    EXPECT_THAT(state().tenAvgRunRate, ElementsAre(36, 7.25f));
+    EXPECT_THAT(state().bowlerStats[4], testing::FieldsAre(16, 7.5f, 15, 0, 0));
+
+    state().saveProgress();
+    for (const auto& [key, text] : {std::pair{"tenAvgRunRate_00", "36.000000"},
+                                    {"tenAvgRunRate_01", "7.250000"},
+                                    {"bowlerStatsData_4_RR", "16.000000"},
+                                    {"bowlerStatsData_4_SR", "7.500000"},
+                                    {"bowlerStatsData_0_SR", "0.000000"},
+                                    {"bowlerStatsData_4_Balls", "15"}}) {
+        EXPECT_EQ(settings().getString(key), text) << key;
+    }
+}
+
 TEST_F(Progress, StoredListsAreClippedAndPadded)
 {
     storeList("tenAvgRunRate", 12, 6);

@@ -151,10 +151,21 @@ TEST_F(MenusTest, AfterTheCoachsButtonTheListOpensOnItsFirstMode)
     menuStates().returnScreen = kScreenPlayMenu;
     openModeSelection();
     EXPECT_TRUE(isOnMiddlePage("BECOME THE BEST"));
-    chooseTile("BEAT THEM ALL");
-    waitForScene("WDBowlingTeamMenu");
-    backTo("ModeSelectionMenu");
-    EXPECT_TRUE(isOnMiddlePage("BEAT THEM ALL"));
+
+    // Only some tiles make this list the screen to return to.
+    const std::tuple<const char*, const char*, const char*> visits[] = {
+        {"BEAT THEM ALL", "WDBowlingTeamMenu", "BECOME THE BEST"},
+        {"BEAT YOUR BEST", "ASSlogOversMenu", "BECOME THE BEST"},
+        {"BEAT YOUR FRIENDS", "MultiplayerTeamSelectionMenu", "BEAT YOUR FRIENDS"},
+        {"BEAT THEM ALL", "WDBowlingTeamMenu", "BEAT THEM ALL"},
+    };
+    for (const auto& [tile, scene, pageAfter] : visits) {
+        SCOPED_TRACE(tile);
+        chooseTile(tile);
+        waitForScene(scene);
+        backTo("ModeSelectionMenu");
+        EXPECT_TRUE(isOnMiddlePage(pageAfter));
+    }
 }
 
 TEST_F(MenusTest, HowToPlayGoesRoundItsPagesAndBackToThePageItCameFrom)

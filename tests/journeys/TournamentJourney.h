@@ -56,6 +56,8 @@ protected:
     void skipToDefeat();
 
     int countEvents(const std::string& action);
+    /// For the player's next match, or for his outcome.
+    void waitForBoard();
 
     TestBatsman batsman{*this};
 
@@ -64,7 +66,6 @@ private:
     void enterResult(const Chase& chase);
     void recordComputerMatches();
     void showBoard();
-    void waitForBoard();
     void batToLevelScores();
 
     GameMode m_mode;

@@ -2,6 +2,7 @@
 #include "core/Text.h"
 #include "engine/platform/Files.h"
 #include "journeys/TournamentJourney.h"
+#include "match/scoring/TManager.h"
 
 #include <algorithm>
 
@@ -120,13 +121,44 @@ TEST_P(TournamentsTest, ItResumesOnTheSameFixtureAfterAKillAndAfterLeaving)
         waitForScene("ModeSelectionMenu");
     };
 
-    expectResumes([this] { startAtPlayMenu(); });
+    // A choice is kept by the first saved match, which is the computer's here unless the player's team plays first.
+    if (records().stages[kGroupStage].played > 0)
+        expectResumes([this] { startAtPlayMenu(); });
     playMatch(win);
+    expectResumes([this] { startAtPlayMenu(); });
     expectResumes(leave);
     expectResumes([&] {
         leave();
         startAtPlayMenu();
     });
+}
+
+TEST_P(TournamentsTest, AHeldFixtureIsTakenUpOnTheFirstBoardAndALeftOneOnItsOwn)
+{
+    skipTo(kSemiFinals);
+    const std::string opponent = records().opponent()->name;
+    menuStates().returnScreen = kScreenPlayMenu;
+    openScreen(kScreenModeSelection);
+    enterTournament();
+    EXPECT_EQ(look::scene(), boardOf(kGroupStage));
+    // The World Cup's tile leaves the return screen as it was.
+    EXPECT_EQ(menuStates().returnScreen, isLeague() ? kScreenModeSelection : kScreenPlayMenu);
+
+    if (!isLeague())
+        answerPhone();
+    tap(isLeague() ? "PLAY" : R::IPhone_Play_Button);
+    waitForScene("GamePlay");
+    EXPECT_EQ(TManager::sharedTManager().bowlingTeam->name, opponent);
+    batsman.playInnings({kSix});
+    batsman.leaveMatch();
+    waitForBoard();
+
+    const std::string board = look::scene();
+    openOptions();
+    tap(R::WORLDCUP_TV_LEAVE_BUTTON);
+    waitForScene("ModeSelectionMenu");
+    enterTournament();
+    EXPECT_EQ(look::scene(), board);
 }
 
 TEST_P(TournamentsTest, RetiringStartsAnew)

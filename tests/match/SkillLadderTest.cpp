@@ -98,6 +98,29 @@ TEST_F(SkillLadder, APassIsSavedAndCelebratedOnlyOnce)
     EXPECT_FALSE(ladder().levelPlaySound);
 }
 
+TEST_F(SkillLadder, ALevelIsForgottenButForItsBowlerHandAndObjective)
+{
+    // A boundaries test with the meter, against bowler 1, batting left-handed.
+    constexpr int kLevel = 7;
+    ladder().loadLevelsData();
+    ladder().loadDataForLevel(kLevel);
+    ASSERT_TRUE(ladder().levelPraco && ladder().levelBowler == 1 && ladder().levelBatHand == Hand::left);
+    ladder().countBall(6);
+    ladder().levelPassed = ladder().levelPlaySound = true;
+    ladder().resetLevelValues();
+
+    EXPECT_EQ(ladder().currentLevel, 0);
+    EXPECT_EQ(ladder().levelType, kSkillNone);
+    EXPECT_EQ(ladder().levelOvers, 0);
+    EXPECT_EQ(ladder().levelTarget, 0);
+    EXPECT_FALSE(ladder().levelPraco || ladder().levelPassed);
+    EXPECT_EQ(ladder().sixCount + ladder().boundaryCount + ladder().skillTotal, 0);
+    EXPECT_EQ(ladder().levelBowler, 1);
+    EXPECT_EQ(ladder().levelBatHand, Hand::left);
+    EXPECT_EQ(ladder().levelObjective, ladder().getLevelObjective(kLevel));
+    EXPECT_TRUE(ladder().levelPlaySound);
+}
+
 TEST_F(SkillLadder, ADamagedSaveIsReportedOnceAndTheShippedLadderUsed)
 {
     const int count = ladder().getLevelCount();
@@ -123,7 +146,7 @@ TEST_F(SkillLadder, ADamagedSaveIsReportedOnceAndTheShippedLadderUsed)
         answer(Answer::ok);
         EXPECT_EQ(ladder().getLevelCount(), count);
         EXPECT_FALSE(ladder().isLadderComplete());
-        EXPECT_EQ(SMManager::getLatestLevel(), 1);
+        EXPECT_EQ(SMManager::getLatestLevel(), 9);
 
         ladder().loadLevelsData();
         EXPECT_FALSE(dialog());

@@ -54,6 +54,13 @@ protected:
         tournament().loadMatches();
     }
 
+    /// A new tournament, saved whether or not the computer's matches come before the player's first.
+    static void beginKept(int choice = 3)
+    {
+        begin(choice);
+        manager().resumeLater();
+    }
+
     /// Each of these makes the save with a mishap at one of its calls to the disk, and answers whether it came to that
     /// call. The call fails alone; or all from there on fail; or the process ends there.
     using Save = std::function<void()>;
@@ -129,18 +136,31 @@ TEST_P(TournamentSaves, TheFirstStartReadsTheDefaults)
     EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
-TEST_P(TournamentSaves, TheTeamChoiceAloneSurvivesAKill)
+TEST_P(TournamentSaves, AChoiceIsKeptByItsFirstSavedMatchOrByLeavingIt)
 {
-    manager().chooseTeam(0);
-    const TournamentRecords chosen = records();
-    restart();
-    EXPECT_TRUE(tournament().isUnderWay());
-    EXPECT_TRUE(records() == chosen);
+    std::set<bool> outcomes;
+    for (const bool isLeft : {false, true}) {
+        for (int choice = 0; choice < std::ssize(tournament().teamChoices()); ++choice) {
+            SCOPED_TRACE(testing::Message() << "choice " << choice << (isLeft ? ", left" : ""));
+            begin(choice);
+            const TournamentRecords chosen = records();
+            const bool isKept = isLeft || records().stages[kGroupStage].played > 0;
+            if (isLeft)
+                manager().resumeLater();
+            restart();
+            EXPECT_EQ(tournament().isUnderWay(), isKept);
+            EXPECT_EQ(records() == chosen, isKept);
+            outcomes.insert(isKept);
+            manager().resetData();
+        }
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
 }
 
 TEST_P(TournamentSaves, AKillBeforeAnyMatchResumesOnThatMatch)
 {
     begin();
+    play(kWin);
     for (const Stage stage : {kGroupStage, kQuarterFinals, kFinal}) {
         winUntil(stage);
         const TournamentRecords before = records();
@@ -180,9 +200,34 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
 }
 
+TEST_P(TournamentSaves, OnlyAMatchThatEndedLevelIsMarkedADraw)
+{
+    begin();
+    play(kWin);
+    play(kLevel);
+    // An older release wrote "isDraw" into every played match.
+    const Value matches = saved(matchesFile());
+    for (const auto& [key, fixture] : matches[groupMatchesKey()].entries()) {
+        if (fixture["winner"] && !fixture["isDraw"])
+            fixture.set("isDraw", 0);
+    }
+    ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
+    load();
+    play(kWin);
+
+    int level = 0;
+    const Value fixtures = saved(matchesFile())[groupMatchesKey()];
+    for (const auto& [key, fixture] : fixtures.entries()) {
+        const bool isLevel = fixture["winner"].toInt() == FixtureRecord::kTied;
+        level += isLevel;
+        EXPECT_EQ(fixture["isDraw"], isLevel ? Value("1") : Value()) << key;
+    }
+    EXPECT_GE(level, 1);
+}
+
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
 {
-    manager().chooseTeam(3);
+    beginKept();
     const auto fixture = [](const Value& matches, const char* key) { return matches[groupMatchesKey()][key]; };
     const Value matches = saved(matchesFile());
     fixture(matches, "Match1").set("ground", "Lakeside");
@@ -234,8 +279,7 @@ TEST_P(TournamentSaves, AFinishedTournamentThatIsLeftIsNotShownAgain)
 
 TEST_P(TournamentSaves, AnInterruptedSaveLeavesTheLastOrThePreviousResult)
 {
-    interruptAtEveryCall([] { manager().chooseTeam(3); });
-    begin();
+    beginKept();
     interruptAtEveryCall([] { tournament().recordChase(kWin); });
     interruptAtEveryCall([] { manager().resetData(); });
 
@@ -272,6 +316,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
 {
     const GameMode otherMode = pick(kModeIPL, kModeDOD, kModeWorldCup);
     TournamentManager::forMode(otherMode).chooseTeam(1);
+    TournamentManager::forMode(otherMode).resumeLater();
     begin();
     winUntil(kFinal);
     const Files sound = homeFiles();
@@ -320,7 +365,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
         EXPECT_EQ(screen(), teamChoiceScreen());
     }
 
-    begin();
+    beginKept();
     restart();
     EXPECT_FALSE(dialog());
     EXPECT_TRUE(tournament().isUnderWay());
@@ -328,7 +373,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
 
 TEST_P(TournamentSaves, ATeamThatNoTeamFileHasIsDamage)
 {
-    manager().chooseTeam(3);
+    beginKept();
     const Value teams = saved(teamsFile());
     teams[pick("PoolB", "GroupTeams", "GroupTeams")]["Team1"].set("Name", "Atlantis");
     ASSERT_TRUE(saveDataToJson(teams, teamsFile()));

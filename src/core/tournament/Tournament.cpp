@@ -181,10 +181,13 @@ void Tournament::start(const std::string& userTeam)
     StageRecords& group = m_records.stages[kGroupStage];
     if (group.teams.empty())
         return;
-    if (format().guestCount > 0)
+    // The DOD's league is saved at once with its two new teams, though not yet with the player's: his tournament is
+    // saved from its first result on.
+    if (format().guestCount > 0) {
         addTeamsToGroup(group, userTeam, format().guestCount);
+        saveRestartData();
+    }
     m_records.userTeam = userTeam;
-    save();
 }
 
 void Tournament::restart()
@@ -196,7 +199,8 @@ void Tournament::restart()
 
 void Tournament::leave()
 {
-    saveResumeFlag(true);
+    // Left before its first result, the tournament would come back after a restart without the player's team.
+    save();
     m_justEnded = false;
 }
 

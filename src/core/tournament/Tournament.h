@@ -41,11 +41,12 @@ public:
     /// Whether the player has ever won with the team at this place among the choices.
     bool hasTrophy(int choice) const;
 
-    /// Begins anew with the player's team, and saves. The DOD's two open places are filled now.
+    /// Begins anew with the player's team. It is not under way until its first saved result, or until it is left.
+    /// The DOD's two open places are filled now, and its league saved with them.
     void start(const std::string& userTeam);
     /// Puts the defaults back, and saves.
     void restart();
-    /// Keeps the tournament to be resumed later.
+    /// Keeps the tournament to be resumed later, and saves.
     void leave();
 
     /// Enters the result of the next fixture without saving.

@@ -204,10 +204,11 @@ Value writeFixture(const FixtureRecord& fixture)
     Value entry = Value::dictionary(fixture.otherKeys.entries());
     entry.set("id1", fixture.id1);
     entry.set("id2", fixture.id2);
-    if (fixture.winner) {
+    if (fixture.winner)
         entry.set("winner", *fixture.winner);
-        entry.set("isDraw", fixture.isDraw);
-    }
+    // A decided match carries no "isDraw".
+    if (fixture.isDraw)
+        entry.set("isDraw", true);
     if (fixture.result)
         entry.set("result", *fixture.result);
     if (!fixture.winnerName.empty()) {

@@ -42,11 +42,23 @@ void promoTilePressed(const std::string& url)
     DVHelper::sharedHelper().openURL(url);
 }
 
-/// Answers with the board of a tournament that is under way, or else with its team choice.
+/// Answers with the board of a tournament that is under way, or else with its team choice. A fixture that is still
+/// held goes back to the first stage's board; otherwise the scheduler finds the player's fixture again.
 MenuScreenId enterTournament(GameMode mode)
 {
-    TournamentManager::forMode(mode).checkNextMatch();
+    TournamentManager& manager = TournamentManager::forMode(mode);
+    if (!manager.tournament().isUnderWay())
+        return manager.teamChoiceScreen();
+    if (manager.holdsFixture())
+        return manager.firstBoard();
+    manager.checkNextMatch();
     return menuStates().currentScreen;
+}
+
+/// Duv Irez Uzud, Rador Eraroderur and the World Cup leave the return screen as it was.
+bool setsReturnScreen(TileTag tag)
+{
+    return tag != kSlog && tag != kLadder && tag != kWorldCup;
 }
 
 MenuScreenId screenBehind(TileTag tag)
@@ -85,7 +97,8 @@ void ModeSelectionMenu::setNextLayer(int tag)
     rememberPage();
     if (tag == kMoreGames)
         FlurryHelper::sharedHelper().logFlurryEvent("More Games view");
-    menuStates().returnScreen = kScreenModeSelection;
+    if (setsReturnScreen(static_cast<TileTag>(tag)))
+        menuStates().returnScreen = kScreenModeSelection;
     goToScreen(screenBehind(static_cast<TileTag>(tag)));
 }
 

@@ -246,7 +246,7 @@ void AcademyMode::fadeOutSound()
 
 void AcademyMode::restartGame()
 {
-    m_ladder.resetLevelValues();
+    m_ladder.resetTally();
     showNewMatch();
 }
 

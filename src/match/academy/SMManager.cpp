@@ -4,6 +4,7 @@
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "core/Text.h"
+#include "engine/base/Log.h"
 #include "engine/data/Json.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Activity.h"
@@ -57,11 +58,12 @@ Value readLevels(std::string_view text)
 }
 
 /// The ladder starts again, and the damage is reported only once. A file that cannot be read now may well be sound.
+/// The stored level that the player has reached is his progress, and stays as it is.
 void setDamagedSaveAside()
 {
     const std::string path = savedPath(SMManager::kFileName);
-    if (files::read(path) && files::rename(path, path + ".damaged"))
-        SMManager::updateLatestLevel(kFirstLevel);
+    if (files::read(path) && !files::rename(path, path + ".damaged"))
+        logWarning("the damaged %s cannot be set aside", path.c_str());
 }
 
 } // namespace
@@ -195,6 +197,14 @@ void SMManager::loadDataForLevel(int level)
 }
 
 void SMManager::resetLevelValues()
+{
+    resetTally();
+    levelType = SkillLevelType::kSkillNone;
+    currentLevel = levelOvers = levelTarget = 0;
+    levelPraco = false;
+}
+
+void SMManager::resetTally()
 {
     static_cast<SkillTally&>(*this) = {};
     levelPassed = false;

@@ -48,8 +48,10 @@ public:
 
     /// Makes this the level that is being played, with nothing counted yet.
     void loadDataForLevel(int level);
-    /// Forgets the tally and the result, for a new attempt at the level.
+    /// Forgets the level that is being played, but for its bowler, bat hand and objective, and the tally and result.
     void resetLevelValues();
+    /// Forgets the tally and the result, for a new attempt at the level.
+    void resetTally();
     void countBall(int result);
     bool isTargetReached() const { return isTaskDone(levelType, *this, levelTarget); }
 
