@@ -52,12 +52,6 @@ std::string bowlerKey(int record, const char* field)
     return FormattedString(setting::kBowlerStatsField, record, field);
 }
 
-/// The run rates are kept as the text of `%f`, with six decimals. Any text of a number reads back.
-void storeRate(const std::string& key, float rate)
-{
-    settings().setString(key, FormattedString("%f", rate));
-}
-
 int storedLength(const char* list, int longest)
 {
     return std::clamp(settings().getInt(list), 0, longest);
@@ -106,7 +100,7 @@ BowlerRecord loadBowlerRecord(int record)
 void saveBowlerRecord(int record, const BowlerRecord& figures)
 {
     for (const auto& [field, rate] : kBowlerRates)
-        storeRate(bowlerKey(record, field), figures.*rate);
+        settings().setFloat(bowlerKey(record, field), figures.*rate);
     for (const auto& [field, count] : kBowlerTallies)
         settings().setFloat(bowlerKey(record, field), static_cast<float>(figures.*count));
 }
@@ -181,7 +175,7 @@ void GameState::saveProgressArrays() const
     Settings& store = settings();
     const int rateCount = static_cast<int>(tenAvgRunRate.size());
     for (int index = 0; index < rateCount; ++index)
-        storeRate(setting::listEntry(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
+        store.setFloat(setting::listEntry(setting::kTenAvgRunRate, index), tenAvgRunRate[index]);
     store.setInt(setting::kTenAvgRunRate, rateCount);
 
     for (int record = 0; record < kBowlerStyleCount; ++record)

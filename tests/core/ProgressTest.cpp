@@ -90,7 +90,7 @@ TEST_F(Progress, IsStoredUnderItsKeysAndSurvivesAKill)
     EXPECT_EQ(settings().getFloat("bowlerStatsData_4_Balls"), 15);
 }
 
-TEST_F(Progress, RatesAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStillLoads)
+TEST_F(Progress, FloatsAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStillLoads)
 {
     settings().setInt("tenAvgRunRate", 2);
     settings().setString("tenAvgRunRate_00", "36");
@@ -109,7 +109,7 @@ TEST_F(Progress, RatesAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStill
                                     {"bowlerStatsData_4_RR", "16.000000"},
                                     {"bowlerStatsData_4_SR", "7.500000"},
                                     {"bowlerStatsData_0_SR", "0.000000"},
-                                    {"bowlerStatsData_4_Balls", "15"}}) {
+                                    {"bowlerStatsData_4_Balls", "15.000000"}}) {
         EXPECT_EQ(settings().getString(key), text) << key;
     }
 }

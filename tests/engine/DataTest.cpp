@@ -96,7 +96,7 @@ TEST_F(StoredSettings, AreDurableByTheEndOfTheFrame)
     restart();
 
     EXPECT_FALSE(settings().getBool("flag", true));
-    EXPECT_EQ(settings().getFloat("rate"), 1.0f / 3);
+    EXPECT_EQ(settings().getString("rate"), "0.333333");
     EXPECT_EQ(settings().getString("name", "nobody"), "");
     EXPECT_EQ(settings().getInt("count", -99), -99);
 }
@@ -154,7 +154,7 @@ private:
 TEST_F(StoredSettings, AreReadFromTheActivityOnceAndHandedBackOnceAFrame)
 {
     KeepingActivity activity;
-    activity.values = {{"count", "7"}, {"rate", "2.5"}};
+    activity.values = {{"count", "7"}, {"rate", "2.500000"}};
     setActivity(&activity);
     restart();
 

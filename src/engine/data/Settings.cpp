@@ -61,10 +61,11 @@ SettingsStore* activityStore()
     return activity ? activity->settingsStore() : nullptr;
 }
 
+/// With six decimals, as floats have always been written: 36 is "36.000000".
 std::string decimal(float value)
 {
-    std::array<char, 32> digits{};
-    return {digits.data(), std::to_chars(digits.begin(), digits.end(), value).ptr};
+    std::array<char, 64> digits{};
+    return {digits.data(), std::to_chars(digits.begin(), digits.end(), value, std::chars_format::fixed, 6).ptr};
 }
 
 /// A text of the legacy settings as a value of that type.
