@@ -43,6 +43,7 @@ void GamePlay::displayMatchIntro()
 {
     addBlurredBg();
     hideHud();
+    enablePauseButtons(false);
     m_game.matchIntroShown = true;
     matchIntro = addChild(create<MatchIntro>(), {.z = kZMatchIntro});
 }
@@ -59,8 +60,6 @@ void GamePlay::removeMatchIntro()
 void GamePlay::overChange()
 {
     addBlurredBg();
-    // The score panels would otherwise keep a tap from the banner.
-    enablePauseButtons(false);
     m_game.bowlingBannerShown = true;
     bowlingBanner = addChild(create<BowlingBanner>(), {.z = kZBowlingBanner});
 }
@@ -70,7 +69,9 @@ void GamePlay::removeBowlingCard()
     if (!takeDown(bowlingBanner))
         return;
     m_game.bowlingBannerShown = false;
-    uncoverField();
+    // The score panels are left as they are: after the intro they wait for the first ball.
+    removeBlurredBg();
+    showHud();
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
 }
 
