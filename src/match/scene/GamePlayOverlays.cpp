@@ -180,7 +180,9 @@ void GamePlay::continueAfterScoreCard()
 
 void GamePlay::uncoverField()
 {
-    removeBlurredBg();
+    // The splash of the first power over stands on the blurred background until it is tapped.
+    if (!m_powerOverSplash)
+        removeBlurredBg();
     showHud();
     enablePauseButtons(true);
 }
