@@ -262,7 +262,7 @@ private:
     /// GamePlayOverlays.cpp
     void displayMatchIntro();
     void overChange();
-    void delayAfterBowlingBanner() { setState(GamePlayState::playBallS); }
+    void delayAfterBowlingBanner();
     void showPOSplashScreenAfterFirstOver();
     void POSplashTapped();
     void continueAfterPowerOver();

@@ -15,6 +15,7 @@
 #include "match/overlays/ScoreCardLayer.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
+#include "match/scene/TapMarker.h"
 #include "match/scoring/TManager.h"
 
 #include <utility>
@@ -73,6 +74,12 @@ void GamePlay::removeBowlingCard()
     removeBlurredBg();
     showHud();
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
+}
+
+void GamePlay::delayAfterBowlingBanner()
+{
+    tapMarker->resetTapButtonImage(showsHint());
+    setState(GamePlayState::playBallS);
 }
 
 void GamePlay::showPOSplashScreenAfterFirstOver()
