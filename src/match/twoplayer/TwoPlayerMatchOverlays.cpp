@@ -144,7 +144,6 @@ void TwoPlayerMatch::removeScoreCard()
 
 void TwoPlayerMatch::displayMatchEndScreen()
 {
-    playCheer();
     showEndScreen(create<EndScreen>(mpResult, mpMercyWin));
 }
 
