@@ -33,7 +33,7 @@ public:
     static GameState& sharedGameState() { return shared<GameState>(); }
     void init();
 
-    /// Whether a match is being played with no overlay up, so that it can be paused.
+    /// Whether a match is being played with no overlay up, so that going to the background or a key may pause it.
     bool canPauseMatch() const;
 
     /// Lowers both volumes a little every frame, until they are silent.

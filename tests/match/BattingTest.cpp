@@ -4,6 +4,7 @@
 #include "match/MatchTest.h"
 #include "match/rigs/Ball.h"
 #include "match/rigs/Figures.h"
+#include "match/scene/TapMarker.h"
 #include "match/scoring/ShotRules.h"
 
 #include <algorithm>
@@ -144,6 +145,25 @@ TEST_F(Batting, OnlyTheFirstTapOfABallCounts)
     waitUntil([this] { return !batsman.dismissOverlay() && delivery().phase == Delivery::Phase::runUp; });
     activity().tap(resolution().MATCH_CONTROLLER_TAP_RIGHT);
     EXPECT_EQ(play(kSix), 6);
+}
+
+TEST_F(Batting, ATapLightsUpItsSideAndAnArmedMarkerTakesTheHintsPictureAgainLater)
+{
+    constexpr const char* kHint = "iphone_buttons_red.png";
+    for (const bool armed : {false, true}) {
+        const auto marker = show(create<TapMarker>());
+        marker->showTap(ShotSide::left, armed);
+        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_LEFT);
+        wait(1.4f);
+        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+        wait(0.2f);
+        EXPECT_EQ(look::nameOf(*marker), armed ? kHint : Resolution::BACK_BUTTON_PRESSED);
+
+        marker->showHint(ShotSide::right);
+        EXPECT_EQ(look::nameOf(*marker), kHint);
+        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_RIGHT);
+    }
 }
 
 TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)

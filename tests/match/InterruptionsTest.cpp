@@ -1,5 +1,6 @@
 #include "core/NativeCallbacks.h"
 #include "core/SettingKeys.h"
+#include "core/Sounds.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Audio.h"
 #include "engine/scene/Director.h"
@@ -101,12 +102,79 @@ TEST_F(Interruptions, APauseRequestThatIsOvertakenDoesNotStopTheGame)
     });
 }
 
+TEST_F(Interruptions, OnlyTheBannerAScoreCardOrTheEndRefuseAPauseAndOnlyTheEndWithTheClick)
+{
+    struct Case {
+        const char* moment;
+        MatchSetup setup;
+        std::function<void()> reach;
+        bool pauses;
+        bool clicks;
+    };
+    const auto reachIntro = [this] { waitUntil([] { return game().matchIntroShown; }); };
+    const auto reachSplash = [this] {
+        settings().setBool(setting::kIsPowerOverOn, true);
+        settings().setBool(setting::kPowerOverSplashOnUpdate, false);
+        for (int ball = 0; ball < kBallsPerOver; ++ball)
+            batsman.play(kTwo);
+        waitUntil([] { return game().powerOverSplashShown; });
+    };
+    const Case cases[] = {
+        {"the intro", kSlog, reachIntro, true, true},
+        {"the banner", kSlog,
+         [&] {
+             reachIntro();
+             batsman.dismissOverlay();
+             waitUntil([] { return game().bowlingBannerShown; });
+         },
+         false, false},
+        {"a ball", kSlog, [this] { batsman.waitForBall(); }, true, true},
+        {"a score card", kSlog,
+         [this] {
+             batsman.play(kWicket);
+             waitUntil([] { return game().scoreCardShown; });
+         },
+         false, false},
+        {"the power over's splash", kSlog, reachSplash, true, true},
+        {"the end", chaseOf(5), [this] { batsman.play(kSix); }, false, true},
+        {"the pause menu", kSlog,
+         [this] {
+             batsman.waitForBall();
+             activity().pressKey(Key::menu);
+         },
+         true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.moment);
+        settings().setBool(setting::kIsPowerOverOn, false);
+        begin(c.setup);
+        c.reach();
+        const int clicks = timesHeard(sound::kClick);
+        game().currentGamePlay->pauseMenu();
+        EXPECT_EQ(timesHeard(sound::kClick) - clicks, c.clicks ? 1 : 0);
+        EXPECT_EQ(game().isPaused, c.pauses);
+        const std::vector<ShownNode> nodes = look::nodes();
+        EXPECT_EQ(std::ranges::count(nodes, Resolution::RESUME_BUTTON, &ShownNode::name), c.pauses ? 1 : 0);
+    }
+
+    // The splash keeps the field blurred behind it when the menu goes.
+    begin();
+    reachSplash();
+    game().currentGamePlay->pauseMenu();
+    activity().pressKey(Key::back);
+    wait(0.5f);
+    EXPECT_TRUE(shows("PowerOver_first_run.png") && !shows(Resolution::FIELD_STUMPS));
+}
+
 TEST_F(Interruptions, TheScoreCardOfThePauseMenuLeadsBackToIt)
 {
     begin();
     batsman.play(kWicket);
     wait(1);
     tap(Resolution::HUD_ASSET_RIGHT);
+    // What has just happened stands still behind the menu.
+    wait(3);
+    EXPECT_TRUE(shows("iphone_shotScore_-1.png") && shows(Resolution::DUCK_ASSET));
     tap(Resolution::SCORECARD_BUTTON);
     wait(3);
     activity().pressKey(Key::back);

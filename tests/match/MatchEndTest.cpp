@@ -108,9 +108,9 @@ TEST_F(MatchEnd, APowerOverShowsEachBallAndIsUsedUpByItsOverOrByTheMatch)
     waitUntil([this] { return !batsman.dismissOverlay() && shows(Resolution::PRACO_SPOT); });
     wait(0.5f);
     EXPECT_TRUE(shows("iphone_buttons_red.png") && shows("iPad_PowerOver_indicator.png"));
-    // A tap lights up its side in the hint's colour.
+    // A tap lights up its side as it always does.
     batsman.strike(kFour);
-    EXPECT_TRUE(shows("iphone_buttons_red.png") && !shows(Resolution::BACK_BUTTON_PRESSED));
+    EXPECT_TRUE(shows(Resolution::BACK_BUTTON_PRESSED) && !shows("iphone_buttons_red.png"));
     for (int ball = 0; ball < kBallsPerOver; ++ball)
         batsman.play(kFour);
 

@@ -84,9 +84,7 @@ void BowlingBanner::addLayerAssets()
 
 void BowlingBanner::removeBowlingCard() const
 {
-    // A second finger may have opened an overlay since this one came down.
-    if (!m_overlay)
-        match().removeBowlingCard();
+    match().removeBowlingCard();
 }
 
 Point BowlingBanner::onCard(float x, float y) const
@@ -116,9 +114,15 @@ void BowlingBanner::addButtons(int powerOvers)
         return button;
     };
 
+    // Play goes on at a tap in a window's size on the card's scale, from its lower-left corner; a tap beyond is lost.
+    auto continueItem = create<MenuItem>([this] { removeBowlingCard(); });
+    continueItem->setContentSize(contentSize());
+    continueItem->place({.at = Point{}, .anchor = anchor::kBottomLeft});
+
     card->addChild(makeMenu({
         makeButtonAt(onCard(60, 618), "CHANGE", [this] { batsPressed(); }),
         makeButtonAt(onCard(242.5f, 216), powerOvers > 0 ? "USE ONE" : "GET SOME", [this] { powerOversPressed(); }),
+        continueItem,
     }));
 }
 

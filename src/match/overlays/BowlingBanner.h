@@ -18,9 +18,8 @@ public:
 
 protected:
     void onEnter() override;
-    /// While it shows, no touch gets past it, and any that misses its buttons closes it.
+    /// While it shows, no touch gets past it, and only its menu acts on one.
     bool ccTouchBegan(const Touch& /*touch*/) override { return isVisible(); }
-    void ccTouchEnded(const Touch& /*touch*/) override { removeBowlingCard(); }
 
 private:
     /// A place on the card, given on the grid of its drawing.

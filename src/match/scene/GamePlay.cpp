@@ -114,6 +114,8 @@ void GamePlay::startGameLoop()
 {
     m_game.isPaused = false;
     m_game.matchRunning = true;
+    if (m_game.isMultiplayer)
+        enablePauseButtons(true);
 }
 
 void GamePlay::update(float seconds)

@@ -72,7 +72,7 @@ public:
     /// The blurred background lies behind the HUD unless an overlay wants it elsewhere.
     void setBlurredBgZOrder(int z);
 
-    /// Opens the pause menu, unless the match is over or an overlay is up.
+    /// Opens the pause menu, unless the match is over, or a score card or the bowling banner is up.
     virtual void pauseMenu();
     virtual void quitPMenu();
 

@@ -15,6 +15,7 @@
 #include "match/overlays/ScoreCardLayer.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
+#include "match/scene/TapMarker.h"
 #include "match/scoring/TManager.h"
 
 #include <utility>
@@ -43,6 +44,7 @@ void GamePlay::displayMatchIntro()
 {
     addBlurredBg();
     hideHud();
+    enablePauseButtons(false);
     m_game.matchIntroShown = true;
     matchIntro = addChild(create<MatchIntro>(), {.z = kZMatchIntro});
 }
@@ -59,8 +61,6 @@ void GamePlay::removeMatchIntro()
 void GamePlay::overChange()
 {
     addBlurredBg();
-    // The score panels would otherwise keep a tap from the banner.
-    enablePauseButtons(false);
     m_game.bowlingBannerShown = true;
     bowlingBanner = addChild(create<BowlingBanner>(), {.z = kZBowlingBanner});
 }
@@ -71,13 +71,16 @@ void GamePlay::removeBowlingCard()
         return;
     m_game.bowlingBannerShown = false;
     logInfo("bowlingBannerDisplayed FALSE");
-    uncoverField();
+    // The score panels are left as they are: after the intro they wait for the first ball.
+    removeBlurredBg();
+    showHud();
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
 }
 
 void GamePlay::delayAfterBowlingBanner()
 {
     logInfo("bowlingBannerDisplayed FALSE");
+    tapMarker->resetTapButtonImage(showsHint());
     setState(GamePlayState::playBallS);
 }
 
@@ -188,7 +191,9 @@ void GamePlay::continueAfterScoreCard()
 
 void GamePlay::uncoverField()
 {
-    removeBlurredBg();
+    // The splash of the first power over stands on the blurred background until it is tapped.
+    if (!m_powerOverSplash)
+        removeBlurredBg();
     showHud();
     enablePauseButtons(true);
 }

@@ -33,7 +33,8 @@ void setPaused(Node& node, bool paused)
 
 void GamePlay::keyMenuClicked()
 {
-    pauseMenu();
+    if (!m_pauseMenu && m_game.canPauseMatch())
+        pauseMenu();
 }
 
 void GamePlay::keyBackClicked()
@@ -41,21 +42,24 @@ void GamePlay::keyBackClicked()
     if (m_pauseMenu)
         resumePMenu();
     else
-        pauseMenu();
+        keyMenuClicked();
 }
 
 void GamePlay::pauseMenu()
 {
-    if (m_pauseMenu)
-        return;
     logInfo("pause  menu clicked");
     // A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
-    m_game.isPaused = fieldLayer && !leaving && m_game.canPauseMatch();
-    if (!m_game.isPaused)
-        return;
-    logInfo("pause  menu fade out complete");
-    logInfo("GAME PAUSED");
+    const auto refuse = [this] { m_game.isPaused = m_pauseMenu != nullptr; };
+    if (!fieldLayer || leaving || m_game.scoreCardShown || m_game.bowlingBannerShown)
+        return refuse();
     playClick();
+    if (m_pauseMenu)
+        return pauseAllSelectors();
+    if (m_game.matchOver)
+        return refuse();
+    logInfo("pause  menu fade out complete");
+    m_game.isPaused = true;
+    logInfo("GAME PAUSED");
     pauseAllSelectors();
     enablePauseButtons(false);
 
@@ -87,13 +91,11 @@ MenuItemPtr GamePlay::makePauseModeButton()
 void GamePlay::pauseAllSelectors()
 {
     setPaused(*this, true);
-    m_popUps->setVisible(false);
 }
 
 void GamePlay::resumeAllSelectors()
 {
     setPaused(*this, false);
-    m_popUps->setVisible(true);
 }
 
 void GamePlay::resumePMenu()

@@ -136,6 +136,7 @@ void GamePlay::setupInGamePauseButton()
     const Resolution& r = resolution();
     pauseButtonLeft = makeHudPanel(r.HUD_ASSET_LEFT);
     pauseButtonLeft->place({.at = r.HUD_LEFT_POSITION, .anchor = anchor::kTopLeft});
+    pauseButtonLeft->setEnabled(false);
     pauseButtonRight = makeHudPanel(r.HUD_ASSET_RIGHT);
     pauseButtonRight->place({.at = r.HUD_RIGHT_POSITION, .anchor = anchor::kTopRight});
     addChild(makeMenu({pauseButtonLeft, pauseButtonRight}), {.z = kZPauseButtons});

@@ -9,13 +9,18 @@ namespace {
 
 constexpr const char* kHintImage = "iphone_buttons_red.png";
 constexpr float kFadeSeconds = 1;
+constexpr float kTapImageSeconds = 1.5f;
+
+Point placeOnSide(ShotSide side)
+{
+    return side == ShotSide::left ? resolution().MATCH_CONTROLLER_TAP_LEFT : resolution().MATCH_CONTROLLER_TAP_RIGHT;
+}
 
 /// The pictures are drawn for the right-hand side.
 void putOnSide(Sprite& sprite, ShotSide side)
 {
-    const bool left = side == ShotSide::left;
-    sprite.setPosition(left ? resolution().MATCH_CONTROLLER_TAP_LEFT : resolution().MATCH_CONTROLLER_TAP_RIGHT);
-    sprite.setFlippedX(left);
+    sprite.setPosition(placeOnSide(side));
+    sprite.setFlippedX(side == ShotSide::left);
 }
 
 } // namespace
@@ -41,25 +46,32 @@ TapMarker::TapMarker() : Sprite(Resolution::BACK_BUTTON_PRESSED)
     setOpacity(0);
 }
 
+/// The glow of a tap is round, so the marker keeps the way round that a hint may have given it.
 void TapMarker::showTap(ShotSide side, bool armed)
 {
-    moveTo(side, armed ? kHintImage : Resolution::BACK_BUTTON_PRESSED);
+    stopAllActions();
+    setImage(Resolution::BACK_BUTTON_PRESSED);
+    setPosition(placeOnSide(side));
     setOpacity(kOpaque);
     runAction(act::fadeOut(kFadeSeconds));
+    runAction(act::sequence({act::delay(kTapImageSeconds), act::call([this, armed] { resetTapButtonImage(armed); })}));
 }
 
+/// A hint that comes soon after a tap takes the place of the tap's reset.
 void TapMarker::showHint(ShotSide side)
 {
-    moveTo(side, kHintImage);
+    stopAllActions();
+    setImage(kHintImage);
+    putOnSide(*this, side);
     setOpacity(0);
     runAction(act::sequence({act::fadeIn(kFadeSeconds), act::fadeOut(kFadeSeconds)}));
 }
 
-void TapMarker::moveTo(ShotSide side, std::string_view image)
+void TapMarker::resetTapButtonImage(bool armed)
 {
-    stopAllActions();
-    setImage(image);
-    putOnSide(*this, side);
+    if (armed)
+        setImage(kHintImage);
+    setFlippedX(false);
 }
 
 } // namespace doraven

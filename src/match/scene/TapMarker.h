@@ -16,13 +16,12 @@ class TapMarker : public Sprite {
 public:
     TapMarker();
 
-    /// An armed marker, one that shows hints, lights up in the hint's colour.
+    /// A marker that is armed, one that shows hints, takes the hint's picture again a while after the tap.
     void showTap(ShotSide side, bool armed);
     /// Points out the side that suits the coming ball.
     void showHint(ShotSide side);
-
-private:
-    void moveTo(ShotSide side, std::string_view image);
+    /// The picture for the next hint, if the marker is armed, the right way round.
+    void resetTapButtonImage(bool armed);
 };
 
 } // namespace doraven

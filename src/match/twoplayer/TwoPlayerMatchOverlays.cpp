@@ -151,7 +151,6 @@ void TwoPlayerMatch::removeScoreCard()
 
 void TwoPlayerMatch::displayMatchEndScreen()
 {
-    playCheer();
     showEndScreen(create<EndScreen>(mpResult, mpMercyWin));
 }
 

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace doraven::test {
 namespace {
 
@@ -164,16 +166,58 @@ TEST_F(BetweenOvers, WithNoneLeftYesArmsNothingAndTheDialogStays)
     EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
 }
 
-TEST_F(BetweenOvers, ATapInAnyCornerClosesTheBannerAndThePanelsPauseAgain)
+TEST_F(BetweenOvers, OnlyATapInTheContinueAreaClosesTheBannerInAnyProfile)
 {
-    for (const Point corner : {Point{0.03f, 0.05f}, {0.97f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}}) {
+    // Places in the window, and then on the card, among them the score panels in the upper corners.
+    constexpr std::array<Point, 6> kInWindow{
+        {{0.01f, 0.5f}, {0.03f, 0.05f}, {0.97f, 0.05f}, {0.05f, 0.95f}, {0.95f, 0.95f}, {0.5f, 0.985f}}};
+    constexpr std::array<Point, 2> kOnCard{{{0.97f, 0.5f}, {0.8f, 0.08f}}};
+    for (const Size screen : kProfileScreens) {
+        options.screen = screen;
         goToBanner();
-        tap(windowSize().at(corner.x, corner.y));
-        EXPECT_FALSE(shows("TAP TO CONTINUE")) << corner.x << ", " << corner.y;
-        EXPECT_FALSE(GameState::sharedGameState().isPaused);
+        const Rect card = find("bowler_intro.png").value();
+        // A window's size on the card's scale, from its lower-left corner.
+        const Size size = windowSize() * resolution().ASSETS_SCALE_FACTOR;
+        const Rect area{card.x, card.y, size.width, size.height};
+        std::vector<Point> places;
+        for (const Point place : kInWindow)
+            places.push_back(windowSize().at(place.x, place.y));
+        for (const Point place : kOnCard)
+            places.push_back(card.origin() + card.size().at(place.x, place.y));
+        ASSERT_TRUE(std::ranges::any_of(places, [&](Point place) { return !area.contains(place); }));
+
+        for (const Point place : places) {
+            SCOPED_TRACE(testing::Message()
+                         << screen.width << "x" << screen.height << " at " << place.x << ", " << place.y);
+            if (!shows("TAP TO CONTINUE"))
+                goToBanner();
+            tap(place);
+            EXPECT_EQ(happensWithin(3, [] { return look::match()->ballInPlay; }), area.contains(place));
+            EXPECT_EQ(shows("TAP TO CONTINUE"), !area.contains(place));
+            EXPECT_FALSE(state().isPaused);
+        }
     }
+}
+
+TEST_F(BetweenOvers, ThePanelsPauseOnceTheBannerHasGoneAndTheFirstOnlyOnceItsBallComes)
+{
+    goToBanner();
+    tap("TAP TO CONTINUE");
+    wait(0.3f);
+    tap(Resolution::HUD_ASSET_LEFT);
     tap(Resolution::HUD_ASSET_RIGHT);
-    EXPECT_TRUE(GameState::sharedGameState().isPaused);
+    EXPECT_FALSE(state().isPaused);
+    batsman.waitForBall();
+    tap(Resolution::HUD_ASSET_LEFT);
+    EXPECT_TRUE(state().isPaused);
+    pressBack();
+
+    for (int ball = 0; ball < kBallsPerOver; ++ball)
+        batsman.play(kTwo);
+    tap(Resolution::SCORECARD_CONT_BUTTON);
+    tap("TAP TO CONTINUE");
+    tap(Resolution::HUD_ASSET_LEFT);
+    EXPECT_TRUE(state().isPaused);
 }
 
 TEST_F(BetweenOvers, EachChoiceAlsoWorksAsAScreenOfItsOwn)
@@ -213,7 +257,7 @@ TEST_F(BetweenOvers, NeitherChoiceLetsATapOrAKeyThroughToTheMatchInAnyProfile)
             EXPECT_TRUE(shows("TAP TO CONTINUE"));
             EXPECT_FALSE(GameState::sharedGameState().isPaused);
         }
-        tap(find("bowler_intro.png")->origin() + find("bowler_intro.png")->size().at(0.95f, 0.85f));
+        tap("TAP TO CONTINUE");
         waitUntil([] { return look::match()->ballInPlay; });
     }
 }

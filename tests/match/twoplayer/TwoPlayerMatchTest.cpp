@@ -1,5 +1,6 @@
 #include "match/twoplayer/LinkTest.h"
 
+#include "core/Sounds.h"
 #include "engine/scene/Director.h"
 #include "match/scene/GamePlay.h"
 #include "match/scoring/ShotRules.h"
@@ -302,11 +303,15 @@ TEST_F(TwoPlayerMatchTest, TheChaseWaitsForItsNoticeAndIsSeenToItsEndAfterTheWin
     waitForCount();
     EXPECT_EQ(match().target, 6);
 
+    const auto cheers = [this] { return std::ranges::count(sounds(), std::string(sound::kCheer)); };
+    const auto cheersBefore = cheers();
     bowlAndReceive("8");
     receive(kScoreCardBannerView);
     receive(kGameResumed);
     nativePeerDisconnected();
     waitFor(R::LOST_ASSET);
+    wait(1);
+    EXPECT_EQ(cheers(), cheersBefore) << "the end screen of two players is silent";
     EXPECT_EQ(countCalls({"logFlurryEvent", "2P unique games completed"}), 1);
     tap(R::SCORECARD_CONT_BUTTON);
     expectTeamChoice();
