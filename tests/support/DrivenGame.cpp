@@ -18,6 +18,11 @@ std::vector<std::string> driveCommand(std::vector<std::string> options)
 
 DrivenGame::DrivenGame(std::vector<std::string> options) : m_process(driveCommand(std::move(options))) {}
 
+DrivenGame::~DrivenGame()
+{
+    m_process.finish();
+}
+
 Value DrivenGame::ask(const std::string& command)
 {
     m_process.writeLine(command);

@@ -10,6 +10,10 @@ namespace doraven::test {
 class DrivenGame {
 public:
     explicit DrivenGame(std::vector<std::string> options = {});
+    /// Ends the input, so that the game goes as it would and takes its temporary home with it.
+    ~DrivenGame();
+    DrivenGame(const DrivenGame&) = delete;
+    DrivenGame& operator=(const DrivenGame&) = delete;
 
     /// The command's answer; nothing, and a failure of the test, when none comes.
     Value ask(const std::string& command);
