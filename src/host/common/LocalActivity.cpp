@@ -6,11 +6,18 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 namespace doraven {
 namespace {
 
 /// Nothing identifies the machine.
 constexpr std::string_view kDeviceId = "desktop";
+
+/// The pixels of a picture are let go of once they are in a texture. Left to itself, the C library soon takes blocks
+/// of that size from its heap, where the gaps that they leave keep the process large; from mappings of their own they
+/// go back to the system at once.
+constexpr int kLeastMappedBytes = 1024 * 1024;
 
 void reportQuitAnswer(Answer answer)
 {
@@ -29,6 +36,7 @@ void reportResetAnswer(Answer answer)
 
 LocalActivity::LocalActivity(Device device) : m_device(std::move(device))
 {
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     setActivity(this);
     FileUtils::sharedFileUtils().setResourceFolder(m_device.resources);
     FileUtils::sharedFileUtils().setWritableFolder(m_device.home);
