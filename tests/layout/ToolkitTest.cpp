@@ -137,7 +137,9 @@ TEST_F(ToolkitTest, ARadioMenuKeepsItsChoiceUntilAnotherIsReallyMade)
         for (const auto& [x, name] : {std::pair{kA, 'A'}, {kB, 'B'}, {kC, 'C'}})
             menu->addChild(create<MenuItemLabel>(makeLabel("item", 20), [&, name = name] { activated += name; }),
                            {.at = Point{x, 100}, .tag = name});
-        menu->choose(menu->items().front());
+        activity().touch(TouchPhase::began, {0, {kA, 100}});
+        activity().touch(TouchPhase::ended, {0, {kA, 100}});
+        activated.clear();
 
         activity().touch(TouchPhase::began, {0, {each.down, 100}});
         activity().touch(TouchPhase::moved, {0, {each.move, 100}});

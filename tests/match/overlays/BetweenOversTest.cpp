@@ -164,6 +164,15 @@ TEST_F(BetweenOvers, WithNoneLeftYesArmsNothingAndTheDialogStays)
     tap("YES");
     EXPECT_FALSE(isArmed());
     EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
+
+    // YES is still the menu's choice, so a finger on it leaves NO pressed too.
+    const Point yes = find("YES").value().centre();
+    activity().touch(TouchPhase::began, {0, yes});
+    waitFrames();
+    EXPECT_THAT(images(), IsSupersetOf({"button_red_sml_pressed.png", "button_black_sml_pressed.png"}));
+    activity().touch(TouchPhase::ended, {0, yes});
+    waitFrames();
+    EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
 }
 
 TEST_F(BetweenOvers, OnlyATapInTheContinueAreaClosesTheBannerInAnyProfile)
