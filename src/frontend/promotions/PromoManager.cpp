@@ -82,8 +82,9 @@ void PromoManager::loadMoreGamesData()
 
 void PromoManager::startDownloadingMoreGamesData()
 {
-    // The saved list serves until the new one has come, and if it never does. Only the answer is reported to the
-    // player, so a saved list that does not parse is passed over in silence.
+    // The saved list serves until the new one has come, and if it never does: a failed download would otherwise leave
+    // the list empty for the rest of the session. Only the answer is reported to the player, so a saved list that does
+    // not parse is passed over in silence.
     setMoreGamesList(gamesIn(parseJson(getDataFromJson(kListFile, kListFile)).root));
     m_download = HttpManager::sharedManager().getRequest(
         WebAddresses::sharedAddresses().contentUrl(kListOnServer),

@@ -101,7 +101,9 @@ TEST_F(BetweenOvers, EveryBatCanBeChosenAndTheLastOneOutlivesARestart)
         EXPECT_FALSE(shows("TAP TO CONTINUE"));
         chooseTile(tile);
         wait(0.5f);
-        const Rect box = find(tile).value();
+        // The tile keeps the look of the tap.
+        const Rect box = find("bat_sel_" + std::to_string(slot) + ".png").value();
+        EXPECT_FALSE(isOnMiddlePage(tile)) << name;
         for (const ShownNode& node : look::nodes())
             EXPECT_FALSE(node.name == "SELECT" && box.contains(node.rect.centre())) << name;
         EXPECT_TRUE(shows("SELECT"));
