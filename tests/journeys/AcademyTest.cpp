@@ -341,7 +341,8 @@ TEST_F(Academy, AFirstPassWhoseCelebrationWasCutShortOpensBeforeTheHighestOpenLe
     passLevel(1);
     waitForScene("AMSkillModeScreen");
     EXPECT_TRUE(shows(titleOf(2)));
-    EXPECT_EQ(menuStates().skillLevelPage, 2);
+    // It opens a page before the page it keeps, which is the highest open level.
+    EXPECT_EQ(menuStates().skillLevelPage, 3);
     // Its celebration was played the first time: the tick comes silently, off the screen, and the list stays.
     waitUntil([] { return !menuStates().scrollLock; });
     EXPECT_TRUE(shows(titleOf(2)));

@@ -96,14 +96,17 @@ void AMSkillModeScreen::addLayerAssets()
         else
             lockedTiles.push_back(tile);
     }
-    // After a first pass it opens a page before, to move on from there. That is the level passed, unless a later
-    // level was open already, where the tick comes on a tile off the screen.
+    // After a first pass it opens a page before, to move on from there, and still keeps the highest open level as its
+    // page. The page before is the level passed, unless a later level was open already, where the tick comes on a tile
+    // off the screen.
     menuStates().scrollLock = justPassed != 0;
+    const int highestOpen = menuStates().skillLevelPage;
     if (justPassed)
-        rememberPage(menuStates().skillLevelPage - 1);
+        rememberPage(highestOpen - 1);
 
     // At 480x320 the dots of the twenty levels reach the prize button's left edge, and stop there.
     addBoardList();
+    rememberPage(highestOpen);
     for (const TilePtr& tile : lockedTiles)
         tile->setEnabled(false);
 }
