@@ -4,26 +4,28 @@
 
 namespace doraven {
 
-void RadioMenu::choose(MenuItemPtr item)
-{
-    chosenItem = std::move(item);
-    highlight(chosenItem);
-}
-
 bool RadioMenu::ccTouchBegan(const Touch& touch)
 {
     if (m_itemUnderFinger)
         return false;
-    ccTouchMoved(touch);
-    return m_itemUnderFinger != nullptr;
+    MenuItemPtr item = itemForTouch(touch);
+    if (!item)
+        return false;
+    item->selected();
+    m_itemUnderFinger = std::move(item);
+    if (chosenItem && chosenItem != m_itemUnderFinger)
+        chosenItem->unselected();
+    return true;
 }
 
 void RadioMenu::ccTouchMoved(const Touch& touch)
 {
-    if (MenuItemPtr item = itemForTouch(touch)) {
-        m_itemUnderFinger = std::move(item);
-        highlight(m_itemUnderFinger);
-    }
+    MenuItemPtr item = itemForTouch(touch);
+    if (!item || item == m_itemUnderFinger)
+        return;
+    m_itemUnderFinger->unselected();
+    item->selected();
+    m_itemUnderFinger = std::move(item);
 }
 
 void RadioMenu::ccTouchEnded(const Touch& touch)
@@ -32,24 +34,16 @@ void RadioMenu::ccTouchEnded(const Touch& touch)
         ccTouchCancelled(touch);
         return;
     }
-    const MenuItemPtr item = std::exchange(m_itemUnderFinger, nullptr);
-    choose(item);
-    item->activate();
+    chosenItem = std::exchange(m_itemUnderFinger, nullptr);
+    chosenItem->activate();
 }
 
 void RadioMenu::ccTouchCancelled(const Touch& /*touch*/)
 {
-    m_itemUnderFinger = nullptr;
-    highlight(chosenItem);
-}
-
-void RadioMenu::highlight(const MenuItemPtr& item)
-{
-    for (const MenuItemPtr& other : items())
-        if (other != item && other->isSelected())
-            other->unselected();
-    if (item && !item->isSelected())
-        item->selected();
+    // The chosen item's look comes last: where the finger was on it, it keeps its look.
+    std::exchange(m_itemUnderFinger, nullptr)->unselected();
+    if (chosenItem)
+        chosenItem->selected();
 }
 
 } // namespace doraven

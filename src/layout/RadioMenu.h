@@ -4,13 +4,11 @@
 
 namespace doraven {
 
-/// A menu whose chosen item keeps its selected look until another is chosen.
+/// A menu whose chosen item keeps its selected look until another is chosen, by a tap that ends on it or beside every
+/// item. Its owner may set the looks for itself; the choice changes only by a tap.
 class RadioMenu : public Menu {
 public:
     using Menu::Menu;
-
-    /// Makes an item the chosen one without running its callback.
-    void choose(MenuItemPtr item);
 
 protected:
     bool ccTouchBegan(const Touch& touch) override;
@@ -19,8 +17,6 @@ protected:
     void ccTouchCancelled(const Touch& touch) override;
 
 private:
-    void highlight(const MenuItemPtr& item);
-
     MenuItemPtr chosenItem;
     MenuItemPtr m_itemUnderFinger;
 };

@@ -139,25 +139,16 @@ void ScrollLayer::release(int distance)
 
 void ScrollLayer::addIndicators()
 {
-    indicatorLayer = create<Layer>();
-    for (int index = 0; index < pageCount; ++index)
-        m_dots.push_back(indicatorLayer->addChild(makePicture(Resolution::INDICATOR_OFF)));
-    spaceIndicators(kDotSpacing);
-    updateIndicators();
-}
-
-void ScrollLayer::closeUpIndicators(float longestRow)
-{
-    spaceIndicators(std::min(kDotSpacing, longestRow / static_cast<float>(std::max(pageCount, 1))));
-}
-
-void ScrollLayer::spaceIndicators(float spacing)
-{
     const Resolution& r = resolution();
-    const float step = r.scaled(spacing);
+    const float step = r.scaled(kDotSpacing);
     const float left = (r.WINDOW_WIDTH - step * static_cast<float>(pageCount)) / 2;
-    for (int index = 0; const SpritePtr& dot : m_dots)
-        dot->setPosition({left + step * static_cast<float>(index++), r.scaled(kDotHeight)});
+    indicatorLayer = create<Layer>();
+    for (int index = 0; index < pageCount; ++index) {
+        m_dots.push_back(
+            indicatorLayer->addChild(makePicture(Resolution::INDICATOR_OFF),
+                                     {.at = Point{left + step * static_cast<float>(index), r.scaled(kDotHeight)}}));
+    }
+    updateIndicators();
 }
 
 void ScrollLayer::updateIndicators()

@@ -23,8 +23,6 @@ public:
 
     /// Hands the page dots, which must not scroll, to the node that the list has been added to.
     void addPageIndicatorsToParent();
-    /// Closes the row of dots up, where it would be longer than this many design points.
-    void closeUpIndicators(float longestRow);
 
     /// Enables the tiles of every page; they come on stage disabled.
     void enableMenuButtons();
@@ -48,7 +46,6 @@ protected:
 private:
     void addIndicators();
     /// This many design points apart, centred in the window.
-    void spaceIndicators(float spacing);
     void updateIndicators();
     /// Makes it the current page, or the nearest one that there is, and leaves the row where it stands.
     void turnTo(int page);

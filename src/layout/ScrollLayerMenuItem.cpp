@@ -1,7 +1,6 @@
 #include "layout/ScrollLayerMenuItem.h"
 
 #include "engine/base/Shared.h"
-#include "engine/scene/Director.h"
 #include "layout/Resolution.h"
 #include "layout/ScrollLayer.h"
 
@@ -58,6 +57,8 @@ void ScrollLayerMenuItem::onExit()
 
 bool ScrollLayerMenuItem::ccTouchBegan(const Touch& touch)
 {
+    // No tile takes a tap while another's is pending. Each handler leaves the screen or starts a match, so a second
+    // would run from a screen that is already changing, over the first one's change.
     if (!isEnabled() || !isShown() || pressed || isButtonPressed() || !containsTouchLocation(touch))
         return false;
     touchStart = touch.location;
@@ -105,9 +106,8 @@ void ScrollLayerMenuItem::buttonUnselected()
 void ScrollLayerMenuItem::buttonPressed()
 {
     dropPendingTap();
+    // The tile keeps the look of the tap: a screen that stays and wants it back calls `buttonUnselected`.
     activate();
-    if (!Director::sharedDirector().isChangingScene())
-        buttonUnselected();
 }
 
 void ScrollLayerMenuItem::dropPendingTap()

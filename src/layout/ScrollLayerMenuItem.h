@@ -5,8 +5,8 @@
 namespace doraven {
 
 /// A tile on a page of a `ScrollLayer`. It needs no menu: it hears the finger itself, shares it with the list, gives
-/// up its press when the finger swipes, and runs its callback a moment after a tap, looking pressed until then, or to
-/// the end if that leads to another screen. It comes on stage disabled.
+/// up its press when the finger swipes, and runs its callback a moment after a tap. It keeps the look of the tap after
+/// that, until its screen calls `buttonUnselected`. It comes on stage disabled.
 class ScrollLayerMenuItem : public MenuItemSprite {
 public:
     ScrollLayerMenuItem(std::string_view normalImage, std::string_view pressedImage, Callback callback);
@@ -18,6 +18,10 @@ public:
     Rect rect() const;
     bool containsTouchLocation(const Touch& touch) const;
 
+    /// The selection look, without the touch.
+    void buttonSelected();
+    void buttonUnselected();
+
 protected:
     void onEnter() override;
     void onExit() override;
@@ -27,8 +31,6 @@ protected:
     void ccTouchCancelled(const Touch& touch) override;
 
 private:
-    void buttonSelected();
-    void buttonUnselected();
     void buttonPressed();
     void dropPendingTap();
 

@@ -26,7 +26,8 @@ StarRating::StarRating() : Sprite(Resolution::IPhone_Flaming_Ball_Bases) {}
 
 void StarRating::showStars(int stars)
 {
-    // Each ball lies over the flame of the next.
+    // Each ball lies over the flame of the next. A counted-up ball takes the same order as a shown one: an order
+    // that fell by one for every ball ever placed would put the balls behind their tile after about a hundred.
     for (; m_stars < std::min(stars, kMostStars); ++m_stars)
         addChild(create<Sprite>(Resolution::IPhone_Flaming_Ball),
                  {.at = contentSize().at(kBallStep * static_cast<float>(m_stars), 1),

@@ -90,6 +90,8 @@ void TileScreen::howToPlayPressed()
 
 void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click)
 {
+    // Refused while a tile's tap is pending too: its handler would otherwise run after the screen had begun to leave,
+    // and change the screen again.
     if (ScrollLayer::isHeld())
         return;
     if (click == Click::play)

@@ -148,8 +148,13 @@ TEST_F(Time, ActionsAndTimersKeepTimeAtAnyFrameRate)
         SCOPED_TRACE(rate);
         const auto node = stage().addChild(create<Node>());
         int rounds = 0;
+        int repeated = 0;
+        int afterRepeats = 0;
         int ticks = 0;
         node->runAction(act::forever(act::sequence({act::delay(0.04f), act::call([&] { ++rounds; })})));
+        node->runAction(
+            act::sequence({act::repeat(act::sequence({act::delay(0.2f), act::call([&] { ++repeated; })}), 3),
+                           act::call([&] { ++afterRepeats; })}));
         node->timers().schedule(
             "tick", [&](float) { ++ticks; }, 0.05f);
         node->runAction(
@@ -158,6 +163,8 @@ TEST_F(Time, ActionsAndTimersKeepTimeAtAnyFrameRate)
         run(1, rate);
 
         EXPECT_EQ(rounds, 25);
+        EXPECT_EQ(repeated, 3);
+        EXPECT_EQ(afterRepeats, 1);
         EXPECT_EQ(ticks, 20);
         EXPECT_EQ(node->opacity(), 0);
         EXPECT_EQ(node->scale(), 3);

@@ -1,3 +1,4 @@
+#include "engine/scene/Sprite.h"
 #include "match/twoplayer/LinkTest.h"
 
 #include <gmock/gmock.h>
@@ -50,6 +51,7 @@ TEST_F(LobbyTest, ItGivesUpAfterThirtySecondsAndTurnsALateDeviceAway)
     enterLobby();
     wait(2);
     EXPECT_TRUE(shows("Looking for Bluetooth.."));
+    EXPECT_EQ(find("Loading-logo.png").value().size(), Sprite("Loading-logo.png").contentSize());
     wait(18);
     EXPECT_TRUE(shows("Looking for Bluetooth"));
     wait(10);

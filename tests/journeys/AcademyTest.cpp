@@ -325,6 +325,29 @@ TEST_F(Academy, AFirstPassIsTickedAndTheListMovesOn)
     waitFor(titleOf(2));
 }
 
+TEST_F(Academy, AFirstPassWhoseCelebrationWasCutShortOpensBeforeTheHighestOpenLevel)
+{
+    startAtLadder();
+    passLevel(1);
+    waitForScene("AMSkillModeScreen");
+    startAtHub();
+    chooseTile(R::ACADEMY_SKILL_TILE);
+    waitForScene("AMSkillModeScreen");
+    passLevel(2);
+    waitForScene("AMSkillModeScreen");
+    ASSERT_EQ(SMManager::getLatestLevel(), 1);
+    ASSERT_TRUE(ladder().getLevelOpen(3));
+
+    passLevel(1);
+    waitForScene("AMSkillModeScreen");
+    EXPECT_TRUE(shows(titleOf(2)));
+    // It opens a page before the page it keeps, which is the highest open level.
+    EXPECT_EQ(menuStates().skillLevelPage, 3);
+    // Its celebration was played the first time: the tick comes silently, off the screen, and the list stays.
+    waitUntil([] { return !menuStates().scrollLock; });
+    EXPECT_TRUE(shows(titleOf(2)));
+}
+
 TEST_F(Academy, AFailedOrRestartedTestOpensNothing)
 {
     startAtLadder();

@@ -41,10 +41,12 @@ protected:
         return values;
     }
 
-    void tapBoard(float x, float y)
+    /// At a fraction of the board's box before it was scaled down to the screen, which stands on the same foot.
+    void tapUnscaledBoard(float x, float y)
     {
         const Rect board = find(R::IPhone_Stats_Screen_Gc).value();
-        tap(board.origin() + board.size().at(x, y));
+        const Size unscaled = board.size() * (1 / resolution().ASSETS_SCALE_FACTOR);
+        tap(Point{board.centre().x - unscaled.width / 2, board.y} + unscaled.at(x, y));
     }
 
     /// Plays through the prompts that fall due in that many rounds of three matches, and lists them.
@@ -139,9 +141,9 @@ TEST_F(CareerScreensTest, TheBoardsKeyOpensAListThatScrollsToItsLastAchievementI
         openScreen(kScreenStatistics);
 
         for (const Point outside : {Point{0.32f, 0.16f}, {0.755f, 0.16f}, {0.5f, 0.08f}, {0.5f, 0.25f}})
-            tapBoard(outside.x, outside.y);
+            tapUnscaledBoard(outside.x, outside.y);
         EXPECT_EQ(look::screen(), kScreenStatistics);
-        tapBoard(0.33f, 0.09f);
+        tapUnscaledBoard(0.33f, 0.09f);
         waitForScene("AchievementList", 1);
         EXPECT_TRUE(shows(std::string(30, 'i')) && shows(std::string(30, 'l').append("...")));
         EXPECT_FALSE(shows(R::EARNED_ASSET));

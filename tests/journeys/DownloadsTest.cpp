@@ -376,6 +376,17 @@ TEST_F(Downloads, ANewIconChainStartsAgainFromTheFirstAndEndsTheOldOne)
     waitForDownloads();
     EXPECT_TRUE(files::exists(home / "vellomark.png") && files::exists(home / "pocket.png"));
     EXPECT_EQ(server.request("/pictures/pocket.png").count, 2);
+
+    // Every chain asks for every icon, logs each as it arrives, and replaces none that is saved.
+    const std::string saved = files::read(home / "vellomark.png").value();
+    ASSERT_TRUE(files::write(home / "pocket.png", saved));
+    forgetRecord();
+    games.saveImages();
+    waitForDownloads();
+    EXPECT_EQ(server.request("/pictures/vellomark.png").count, 4);
+    EXPECT_EQ(server.request("/pictures/pocket.png").count, 3);
+    EXPECT_THAT(logLines(), testing::ElementsAre("imageName is : vellomark.png ", "imageName is : pocket.png "));
+    EXPECT_EQ(files::read(home / "pocket.png"), saved);
 }
 
 TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
@@ -383,16 +394,31 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
     server.answer("/pictures/pocket.png", {200, "not a picture"});
     launch();
     openModeSelection();
+    forgetRecord();
     chooseTile("DV_PANEL_MoreGames.png");
     waitForScene("MoreGamesScreen");
     EXPECT_GT(find("VELLOMARK").value().y, find("DORAVEN POCKET").value().y);
+    // The rows are built from the last entry up, each logged as the list holds it.
+    EXPECT_THAT(notLoggedInOrder({"{\n   \"customURL\" : \"doravenpocket://\"", "imageName is : pocket.png ",
+                                  "{\n   \"customURL\" : \"vellomark://\"", "imageName is : vellomark.png "}),
+                testing::IsEmpty());
+    EXPECT_THAT(logLines(), testing::Contains(HasSubstr("\"paid\" : \"1\"")));
     EXPECT_TRUE(shows("neutral_icon.png"));
     EXPECT_FALSE(files::exists(home / "pocket.png"));
+
+    // A pressed store button looks as it did.
+    const Point trailer = find("BTN_Trailer.png").value().centre();
+    const std::vector<uint8_t> unpressed = screenshot().pixels;
+    activity().touch(TouchPhase::began, {0, trailer});
+    waitFrames();
+    EXPECT_TRUE(screenshot().pixels == unpressed);
+    activity().touch(TouchPhase::cancelled, {0, trailer});
+
     tap("vellomark.png");
     tap("BTN_Trailer.png");
     EXPECT_EQ(countCalls({"openWebURL", "https://store.example/vellomark"}), 1);
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "More Games icon", "app", "VELLOMARK"}), 1);
-    EXPECT_EQ(countCalls({"playYouTubeVideo", "pocket-trailer"}), 1);
+    EXPECT_EQ(countCalls({"playYouTubeVideo", "vellomark-trailer"}), 1);
 
     activity().setResult("canOpenUrl", true);
     pressBack();
@@ -401,7 +427,7 @@ TEST_F(Downloads, TheMoreGamesRowsLeadToTheStoreOrOpenAnInstalledGame)
     tap("OPEN");
     EXPECT_TRUE(shows("Nothing yet."));
     EXPECT_FALSE(shows("BTN_Trailer.png"));
-    EXPECT_EQ(countCalls({"openApp", "com.quorrin.doraven.pocket"}), 1);
+    EXPECT_EQ(countCalls({"openApp", "com.quorrin.vellomark"}), 1);
 }
 
 TEST_F(Downloads, TheMoreGamesRowsWrapTheirTextsAndCutThemOnlyWhereTheyWouldLeaveTheirRoom)
@@ -437,6 +463,10 @@ TEST_F(Downloads, TheMoreGamesRowsWrapTheirTextsAndCutThemOnlyWhereTheyWouldLeav
         std::ranges::sort(rows, std::ranges::greater(), &Rect::y);
         const Rect& topRow = rows[0];
         const Rect& secondRow = rows[1];
+        // The rows stand at the left edge of a list a twentieth wider than they are, the first at its top.
+        EXPECT_NEAR(topRow.x, (screen.width - topRow.width * 1.05f) / 2, 0.5f);
+        EXPECT_NEAR(topRow.top(), screen.height, 0.5f);
+        EXPECT_NEAR(secondRow.x, topRow.x, 0.01f);
 
         // The first icon is taller than it is wide, and is scaled by its width.
         EXPECT_NEAR(find(sampleText).value().width, topRow.width * 0.75f, 0.5f);

@@ -1,4 +1,5 @@
 #include "core/GameState.h"
+#include "core/Sounds.h"
 #include "core/Text.h"
 #include "core/WebAddresses.h"
 #include "engine/platform/FileUtils.h"
@@ -200,6 +201,7 @@ TEST_F(MenusTest, TheInfoScreensLinksOpenTheirPagesAndLeaveItUp)
         forgetRecord();
         tap(button);
         EXPECT_THAT(calls(), testing::ElementsAre(Call{"openWebURL", page}, Call{"logFlurryEvent", event}));
+        EXPECT_THAT(sounds(), testing::ElementsAre(sound::kClick, sound::kClick));
     }
     EXPECT_EQ(look::screen(), kScreenInfo);
 }

@@ -174,8 +174,16 @@ TEST_P(LeagueBoardsTest, TheQuestionSilencesTheKeysAndOnlyALostBoardSkipsIt)
     EXPECT_EQ(look::scene(), boardOf(kFinal));
 
     skipMatch(kWin);
+    forgetRecord();
     pressBack();
     EXPECT_TRUE(shows(R::WORLDCUP_TV_RETIRE_BUTTON));
+    EXPECT_THAT(sounds(), ElementsAre(sound::kClick, sound::kClick));
+    pressBack();
+    EXPECT_EQ(std::ranges::count(images(), R::WORLDCUP_TV_RETIRE_BUTTON), 2);
+    tap(R::WORLDCUP_TV_RETIRE_BUTTON);
+    settle();
+    EXPECT_EQ(look::screen(), manager().teamChoiceScreen());
+    EXPECT_EQ(countCalls({"logFlurryEvent", manager().eventName("retired")}), 1);
 
     skipTo(kFinal);
     skipToDefeat();

@@ -97,7 +97,7 @@ TEST_F(ScrollLayerTest, TurnsAPageAfterAFlickOrALongDrag)
     }
 }
 
-TEST_F(ScrollLayerTest, ItsDotsStandThirteenDesignPointsApartHoweverManyPagesUnlessClosedUp)
+TEST_F(ScrollLayerTest, ItsDotsStandThirteenDesignPointsApartHoweverManyPages)
 {
     const float scale = resolution().SCALE_FACTOR;
     const auto expectSpacing = [&](float spacing) {
@@ -112,11 +112,6 @@ TEST_F(ScrollLayerTest, ItsDotsStandThirteenDesignPointsApartHoweverManyPagesUnl
         showList(1, pages);
         expectSpacing(13);
     }
-    list->closeUpIndicators(230);
-    expectSpacing(11.5f);
-    showList(1, 3);
-    list->closeUpIndicators(230);
-    expectSpacing(13);
 }
 
 TEST_F(ScrollLayerTest, FollowsOneFingerAtHalfItsSpeedAndOutlastsItsCancellation)

@@ -5,6 +5,7 @@
 #include "core/tournament/Tournament.h"
 #include "engine/scene/Director.h"
 #include "host/common/Look.h"
+#include "layout/Resolution.h"
 #include "match/scoring/TManager.h"
 #include "monkey/Stage.h"
 
@@ -19,6 +20,15 @@ constexpr std::array kTournaments{kModeWorldCup, kModeIPL, kModeDOD};
 /// Several times as many as the fullest screen has.
 constexpr int kMostNodes = 3000;
 
+/// A league board's back key asks its question again while it is up, and the newest question takes the finger.
+bool mayLieOnItsTwin(const Stage& stage, const Button& button)
+{
+    const bool onLeagueBoard = std::ranges::any_of(
+        stage.layers, [](const std::string& layer) { return layer.starts_with("IPL") || layer.starts_with("DOD"); });
+    return onLeagueBoard && (button.name == Resolution::WORLDCUP_TV_LEAVE_BUTTON ||
+                             button.name == Resolution::WORLDCUP_TV_RETIRE_BUTTON);
+}
+
 Breach inStage(const Stage& stage)
 {
     if (stage.nodeCount > kMostNodes)
@@ -31,7 +41,7 @@ Breach inStage(const Stage& stage)
         const auto isTwin = [&](const Button& other) {
             return &other != &button && other.name == button.name && other.centre() == button.centre();
         };
-        if (std::ranges::any_of(stage.buttons, isTwin))
+        if (std::ranges::any_of(stage.buttons, isTwin) && !mayLieOnItsTwin(stage, button))
             return "the button " + button.name + " lies on its twin";
     }
     return std::nullopt;

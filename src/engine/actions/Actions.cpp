@@ -78,15 +78,22 @@ private:
     size_t m_current = 0;
 };
 
-class Forever final : public Action {
+/// Runs its round `times` times, or for ever without a count.
+class Repeat final : public Action {
 public:
-    explicit Forever(ActionPtr round) : m_round(std::move(round)) {}
+    Repeat(ActionPtr round, std::optional<int> times) : m_round(std::move(round)), m_times(times) {}
 
     Leftover advance(const Run& run, float seconds) override
     {
-        // A round that takes no time runs once a frame.
         Leftover leftover = m_round->advance(run, seconds);
-        while (leftover && *leftover < seconds && !run.stopped) {
+        while (leftover && !run.stopped) {
+            if (m_times && ++m_done >= *m_times) {
+                m_done = 0;
+                return leftover;
+            }
+            // A round that takes no time runs once a frame.
+            if (*leftover >= seconds)
+                break;
             seconds = *leftover;
             leftover = m_round->advance(run, seconds);
         }
@@ -95,6 +102,8 @@ public:
 
 private:
     ActionPtr m_round;
+    std::optional<int> m_times;
+    int m_done = 0;
 };
 
 class Together final : public Action {
@@ -214,9 +223,14 @@ ActionPtr together(std::vector<ActionPtr> actions)
     return std::make_shared<Together>(std::move(actions));
 }
 
+ActionPtr repeat(ActionPtr action, int times)
+{
+    return std::make_shared<Repeat>(std::move(action), times);
+}
+
 ActionPtr forever(ActionPtr action)
 {
-    return std::make_shared<Forever>(std::move(action));
+    return std::make_shared<Repeat>(std::move(action), std::nullopt);
 }
 
 } // namespace doraven::act

@@ -34,6 +34,7 @@ ActionPtr animate(std::shared_ptr<const Animation> animation);
 ActionPtr sequence(std::vector<ActionPtr> actions);
 /// Ends with the longest.
 ActionPtr together(std::vector<ActionPtr> actions);
+ActionPtr repeat(ActionPtr action, int times);
 ActionPtr forever(ActionPtr action);
 
 } // namespace doraven::act

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace doraven {
@@ -25,6 +26,8 @@ public:
 
     /// Runs the callback, if the item is enabled.
     virtual void activate();
+    /// For a callback that needs the item itself.
+    void setCallback(Callback callback) { m_callback = std::move(callback); }
 
 protected:
     /// Runs when the item was selected, unselected, enabled or disabled.

@@ -17,8 +17,6 @@ namespace {
 
 constexpr float kSecondsBeforeTick = 0.8f;
 constexpr float kSecondsBeforeScroll = 0.2f;
-/// In design points.
-constexpr float kLongestDotRow = 230;
 
 constexpr char kLockedTile[] = "Academy/skill_tile_disabled.png";
 constexpr char kEmptyMark[] = "drs_toggle_none.png";
@@ -92,17 +90,23 @@ void AMSkillModeScreen::addLayerAssets()
         addMark(*tile, level == justPassed ? kEmptyMark : markFor(level));
         if (level == justPassed)
             performSelectorAfterDelay([this, tile] { addCompleted(*tile); }, kSecondsBeforeTick);
-        // The list opens at the highest open level or, after a first pass, at the level passed, to move on from it.
+        // The list opens at the highest open level.
         if (ladder().getLevelOpen(level))
-            rememberPage(justPassed ? justPassed : level);
+            rememberPage(level);
         else
             lockedTiles.push_back(tile);
     }
+    // After a first pass it opens a page before, to move on from there, and still keeps the highest open level as its
+    // page. The page before is the level passed, unless a later level was open already, where the tick comes on a tile
+    // off the screen.
     menuStates().scrollLock = justPassed != 0;
+    const int highestOpen = menuStates().skillLevelPage;
+    if (justPassed)
+        rememberPage(highestOpen - 1);
 
-    // At 480x320 a dot for each of the twenty levels, at the usual spacing, would run into the prize button, so this
-    // one list closes its dots up.
-    addBoardList().closeUpIndicators(kLongestDotRow);
+    // At 480x320 the dots of the twenty levels reach the prize button's left edge, and stop there.
+    addBoardList();
+    rememberPage(highestOpen);
     for (const TilePtr& tile : lockedTiles)
         tile->setEnabled(false);
 }

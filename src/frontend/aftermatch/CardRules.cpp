@@ -162,15 +162,17 @@ Tips quitTips(const MatchSummary& match)
     });
 }
 
+} // namespace
+
 bool hasTips(GameMode mode)
 {
     return mode != kModeAcademy && mode != kModeTwoPlayer;
 }
 
-} // namespace
-
 bool earnsTrophy(const MatchSummary& match)
 {
+    // A level's stars alone are no proof of a win: a lost level leaves those of the last win until the level map has
+    // counted them down, and would be rewarded with the trophy's card and its two power overs.
     return match.wonFinal || (match.mode == kModeRadorEraroderur && match.counters.matchWon && match.stars > 0);
 }
 

@@ -22,6 +22,9 @@ struct MatchSummary {
     UpsellCounters counters{};
 };
 
+/// The modes whose cards give tips and may promote the sibling game.
+bool hasTips(GameMode mode);
+
 /// A won final, or a level won with stars.
 bool earnsTrophy(const MatchSummary& match);
 

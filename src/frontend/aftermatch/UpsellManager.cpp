@@ -36,16 +36,23 @@ MatchSummary summaryOfMatch()
             .counters = upsellCounters()};
 }
 
+/// Asks for every entry of the sibling game, also after a yes.
 bool isSiblingGameInstalled()
 {
-    return std::ranges::any_of(PromoManager::sharedManager().getMoreGamesList(), [](const MoreGamesEntry& game) {
-        return game.name == kSiblingGame && game.isInstalled();
-    });
+    bool installed = false;
+    for (const MoreGamesEntry& game : PromoManager::sharedManager().getMoreGamesList()) {
+        if (game.name == kSiblingGame)
+            installed = game.isInstalled() || installed;
+    }
+    return installed;
 }
 
+/// The sibling game is asked about first, whether or not a promotion is due.
 void setPromo(const MatchSummary& match, std::vector<std::string>& keys)
 {
-    if (const auto promotion = promotionFor(match); promotion && !isSiblingGameInstalled())
+    if (!hasTips(match.mode) || isSiblingGameInstalled())
+        return;
+    if (const auto promotion = promotionFor(match))
         keys.emplace_back(*promotion);
 }
 

@@ -40,6 +40,15 @@ void quorrinPressed()
     openPage(WebAddresses::sharedAddresses().gamesPage, "Menu - info - Quorrin clicked");
 }
 
+/// The buttons answer with a click of their own, and a link clicks again as it opens its page.
+MenuItem::Callback clickThen(void (*handler)())
+{
+    return [handler] {
+        playClick();
+        handler();
+    };
+}
+
 MenuItemPtr makeTextButton(std::string_view text, float height, MenuItem::Callback callback)
 {
     auto label = makeLabel(text, resolution().FONT_SIZE_2);
@@ -78,10 +87,10 @@ void DVInfoScreen::addButtons()
     const std::vector<MenuItemPtr> buttons{
         makeTextButton("CREDITS", 0.6f, leadTo(kScreenCredits)),
         makeTextButton("DISCLAIMER", 0.5f, leadTo(kScreenDisclaimer)),
-        makeTextButton("FEEDBACK", 0.4f, feedbackPressed),
-        makeIconButton(Resolution::FACEBOOK_ICON, 0.31f, facebookPressed),
-        makeIconButton(Resolution::TWITTER_ICON, 0.51f, twitterPressed),
-        makeIconButton(Resolution::QUORRIN_ICON, 0.71f, quorrinPressed),
+        makeTextButton("FEEDBACK", 0.4f, clickThen(feedbackPressed)),
+        makeIconButton(Resolution::FACEBOOK_ICON, 0.31f, clickThen(facebookPressed)),
+        makeIconButton(Resolution::TWITTER_ICON, 0.51f, clickThen(twitterPressed)),
+        makeIconButton(Resolution::QUORRIN_ICON, 0.71f, clickThen(quorrinPressed)),
     };
     addChild(makeMenu(buttons), {.z = kZMenuFrame});
 }

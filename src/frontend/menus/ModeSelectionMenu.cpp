@@ -108,6 +108,8 @@ void ModeSelectionMenu::addLayerAssets()
     addBackgroundAndLabels();
     addHelperButtons();
     addPromoTiles();
+    // Only the promotions shown stand before the first mode. Counting every entry of the list would open it past the
+    // academy's tile whenever one of them is hidden.
     markLeadingPages();
     addMenuButtons();
 
@@ -145,9 +147,13 @@ void ModeSelectionMenu::addPromoTile(const PromoTile& promotion)
     if (!picture->frame())
         return;
 
-    // The list may be replaced while the screen is showing, so the tile keeps its own copy of the link.
-    TilePtr tile = addTile(Resolution::IPhone_Tile, Resolution::IPhone_Pressed_Tile,
-                           [url = promotion.url] { promoTilePressed(url); });
+    // The list may be replaced while the screen is showing, so the tile keeps its own copy of the link. The screen
+    // stays, and the tile takes its look back.
+    TilePtr tile = addTile(Resolution::IPhone_Tile, Resolution::IPhone_Pressed_Tile, nullptr);
+    tile->setCallback([tile = tile.get(), url = promotion.url] {
+        tile->buttonUnselected();
+        promoTilePressed(url);
+    });
     tile->addChild(picture, {.at = tile->contentSize().at(0.5f, kPromoPictureHeight)});
 }
 

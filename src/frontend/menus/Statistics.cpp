@@ -19,6 +19,8 @@ constexpr float kSlant = -5.5f;
 
 /// Places on the board's picture, as fractions of it.
 constexpr Point kResetButton{0.15501319f, 0.8090909f};
+/// As fractions of the board's box before it is scaled: where the board is drawn smaller, the key reaches past the
+/// words on it.
 constexpr Rect kAchievementsKey{0.32585752f, 0.085454546f, 0.42216358f, 0.16f};
 constexpr Point kFirstRow{0.5f, 0.7007273f};
 constexpr Point kRowStep{0.003f, -0.055f};
@@ -95,9 +97,7 @@ void Statistics::onEnter()
 
 void Statistics::ccTouchesBegan(const Touch& touch)
 {
-    const Point onBoard = m_board->convertToNodeSpace(touch.location);
-    const Size size = m_board->contentSize();
-    if (kAchievementsKey.contains({onBoard.x / size.width, onBoard.y / size.height}))
+    if (m_achievementsKey.contains(touch.location))
         setNextLayer(kNoTag);
 }
 
@@ -118,6 +118,10 @@ void Statistics::loadAssits()
     const Resolution& r = resolution();
     const Point foot = r.at(0.5f, 0) + Point{r.GAME_MENU_STATS_SPRITE_X_OFFSET, 0};
     m_board = addChild(makePicture(r.IPhone_Stats_Screen_Gc), {.at = foot, .anchor = anchor::kBottom, .z = kZBoard});
+    const Size board = m_board->contentSize();
+    const Point corner = foot - Point{board.width / 2, 0};
+    m_achievementsKey = {corner.x + kAchievementsKey.x * board.width, corner.y + kAchievementsKey.y * board.height,
+                         kAchievementsKey.width * board.width, kAchievementsKey.height * board.height};
 
     auto reset = makeTintedButton(r.IPad_Reset_Stats_Button, resetButtonPressed);
     reset->place({.at = m_board->contentSize().at(kResetButton.x, kResetButton.y), .scale = 1});

@@ -25,6 +25,8 @@ private:
     static void backPressed();
 
     NodePtr m_board;
+    /// In window points.
+    Rect m_achievementsKey;
 };
 
 } // namespace doraven

@@ -137,6 +137,8 @@ void WDBowlingTeamMenu::showWin(Node& tile, StarRating& rating, int level)
 void WDBowlingTeamMenu::countdownEnded()
 {
     GameState& state = GameState::sharedGameState();
+    // Cleared after the last level too, where nothing scrolls: left set, a later lost level would come back as a
+    // silent win, turn a page and hold the list for 3 s.
     state.wdLevelWon = false;
     if (state.wdCurrentLevel < kLevelCount)
         performSelectorAfterDelay([this] { autoScroll(); }, kSecondsBeforeScroll);

@@ -108,7 +108,7 @@ void MoreGamesCell::addIcon(Node& menu, const MenuItem::Callback& callback)
 void MoreGamesCell::addStoreButtons(Node& menu)
 {
     const auto add = [&](const char* image, Point corner, MenuItem::Callback callback) {
-        menu.addChild(makeTintedButton(image, std::move(callback)),
+        menu.addChild(create<MenuItemSprite>(image, image, std::move(callback)),
                       {.at = corner, .anchor = anchor::kBottomLeft, .scale = 1});
     };
     add("moreGames/BTN_Screenshots.png", onPanel(kTextLeft, 25), [this] { screenshotsPressed(); });

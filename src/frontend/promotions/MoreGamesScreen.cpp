@@ -14,6 +14,8 @@ constexpr int kZRows = 4;
 /// Shares of a row's width and height.
 constexpr float kViewWidth = 1.05f;
 constexpr float kSpacing = 0.1f;
+/// The top of a row's panel stands this share of its height above the row's foot.
+constexpr float kPanelTop = 1.2f;
 /// Far more than any honest list; each row costs a few textures.
 constexpr size_t kMostRows = 100;
 
@@ -40,11 +42,14 @@ void MoreGamesScreen::addRows()
     const auto list = create<ScrollView>(Size{cellSize.width * kViewWidth, r.WINDOW_HEIGHT}, contentHeight);
     list->setIgnoresAnchorForPosition(false);
     addChild(list, {.at = r.at(0.5f, 0), .anchor = anchor::kBottom, .z = kZRows});
-    for (size_t index = 0; index < count; ++index) {
-        const Point top{list->contentSize().width / 2, contentHeight - spacing - rowHeight * static_cast<float>(index)};
-        logData(games[index].toValue());
-        list->container().addChild(create<MoreGamesCell>(games[index]),
-                                   {.at = top, .anchor = anchor::kTop, .scale = r.ASSETS_SCALE_FACTOR});
+    // From the last entry, in the lowest row, up to the first, whose top is the top of the list. The rows stand at the
+    // list's left edge.
+    for (size_t row = 1; row <= count; ++row) {
+        const MoreGamesEntry& game = games[count - row];
+        const Point top{0, rowHeight * static_cast<float>(row) - spacing + cellSize.height * kPanelTop};
+        logData(game.loaded);
+        list->container().addChild(create<MoreGamesCell>(game),
+                                   {.at = top, .anchor = anchor::kTopLeft, .scale = r.ASSETS_SCALE_FACTOR});
     }
     list->setContentOffset(list->minContentOffset());
 }

@@ -38,14 +38,6 @@ bool MoreGamesEntry::isInstalled() const
     return DVHelper::sharedHelper().canOpenUrl(customURL, packageName);
 }
 
-Value MoreGamesEntry::toValue() const
-{
-    const Value entry = Value::dictionary();
-    for (const auto& [key, text] : kEntryTexts)
-        entry.set(key, this->*text);
-    return entry;
-}
-
 Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
 {
     return gamesIn(parseDocument(text));
@@ -53,8 +45,13 @@ Value PromoManager::parseRemoteJsonForGamesData(std::string_view text)
 
 std::string PromoManager::getSavedImageName(const MoreGamesEntry& entry)
 {
+    logInfo("imageName is : %s ", serverPictureName(entry.imageURL).c_str());
+    return savedPathOf(entry);
+}
+
+std::string PromoManager::savedPathOf(const MoreGamesEntry& entry)
+{
     const std::string name = serverPictureName(entry.imageURL);
-    logInfo("imageName is : %s ", name.c_str());
     return name.empty() ? name : GameState::sharedGameState().fileSavingFolder + name;
 }
 
@@ -72,6 +69,9 @@ void PromoManager::setMoreGamesList(const Value& document)
         MoreGamesEntry& game = moreGamesList.emplace_back();
         for (const auto& [key, text] : kEntryTexts)
             game.*text = entry[key].text();
+        game.loaded = entry.clone();
+        if (const Value& paid = entry["paid"])
+            game.loaded.set("paid", Value(paid.toBool() ? "1" : "0"));
     }
 }
 
@@ -82,8 +82,9 @@ void PromoManager::loadMoreGamesData()
 
 void PromoManager::startDownloadingMoreGamesData()
 {
-    // The saved list serves until the new one has come, and if it never does. Only the answer is reported to the
-    // player, so a saved list that does not parse is passed over in silence.
+    // The saved list serves until the new one has come, and if it never does: a failed download would otherwise leave
+    // the list empty for the rest of the session. Only the answer is reported to the player, so a saved list that does
+    // not parse is passed over in silence.
     setMoreGamesList(gamesIn(parseJson(getDataFromJson(kListFile, kListFile)).root));
     m_download = HttpManager::sharedManager().getRequest(
         WebAddresses::sharedAddresses().contentUrl(kListOnServer),
@@ -105,30 +106,30 @@ void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
     saveImages();
 }
 
-void PromoManager::fetchIcon(size_t firstIndex)
+// Every chain starts from the first icon, also after one that failed: going on from the icon after it would leave
+// the failed icon, and every one before it, unasked until a chain ran to its end.
+void PromoManager::fetchIcon(size_t index)
 {
     m_download.reset();
-    for (size_t index = firstIndex; index < moreGamesList.size(); ++index) {
-        const MoreGamesEntry& entry = moreGamesList[index];
-        const std::string path = getSavedImageName(entry);
-        if (path.empty())
-            return fail();
-        if (hasServerPicture(path))
-            continue;
-        m_download =
-            HttpManager::sharedManager().getRequest(entry.imageURL, [this, index](const HttpResponse& response) {
-                onImageDataRequestCompleted(response, index);
-            });
+    if (index >= moreGamesList.size())
         return;
-    }
+    const MoreGamesEntry& entry = moreGamesList[index];
+    if (savedPathOf(entry).empty())
+        return fail();
+    m_download = HttpManager::sharedManager().getRequest(
+        entry.imageURL, [this, index](const HttpResponse& response) { onImageDataRequestCompleted(response, index); });
 }
 
 void PromoManager::onImageDataRequestCompleted(const HttpResponse& response, size_t imageIndex)
 {
-    if (saveServerPicture(response, getSavedImageName(moreGamesList[imageIndex])))
-        fetchIcon(imageIndex + 1);
-    else
-        fail();
+    if (!response.succeeded)
+        return fail();
+    const MoreGamesEntry& entry = moreGamesList[imageIndex];
+    const std::string path = getSavedImageName(entry);
+    // An icon that is saved already is never replaced. The picture is kept as it came, with its transparency.
+    if (!hasServerPicture(path) && !saveServerPicture(response, path))
+        return fail();
+    fetchIcon(imageIndex + 1);
 }
 
 void PromoManager::fail()

@@ -23,9 +23,10 @@ struct MoreGamesEntry {
     std::string customURL;
     std::string packageName;
 
+    /// The entry as it stands in the list, with "paid" as a truth value where it has one.
+    Value loaded;
+
     bool isInstalled() const;
-    /// As it stands in the list.
-    Value toValue() const;
 };
 
 /// Keeps the more-games list, and downloads it and its icons.
@@ -52,16 +53,18 @@ public:
     /// Replaces the list and its saved copy, and goes on to the icons. A download that fails, or a list that cannot be
     /// saved, posts "DataUpdateFail".
     void startDownloadingMoreGamesData();
-    /// Downloads the missing icons in turn, from the first entry, in place of any such chain that is running.
-    /// A failure ends the chain and posts "DataUpdateFail".
+    /// Downloads every icon in turn, from the first entry, in place of any such chain that is running, and saves
+    /// those that are not saved yet. A failure ends the chain and posts "DataUpdateFail".
     void saveImages() { fetchIcon(0); }
     bool isDownloading() const { return m_download != nullptr; }
 
 private:
     void onGamesDataRequestCompleted(const HttpResponse& response);
-    void fetchIcon(size_t firstIndex);
+    void fetchIcon(size_t index);
     void onImageDataRequestCompleted(const HttpResponse& response, size_t imageIndex);
     void fail();
+    /// `getSavedImageName` without its log line.
+    static std::string savedPathOf(const MoreGamesEntry& entry);
 
     std::vector<MoreGamesEntry> moreGamesList;
     /// Of the list or of an icon.

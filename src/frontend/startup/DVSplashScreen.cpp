@@ -34,6 +34,8 @@ void loadData()
     GameState& state = GameState::sharedGameState();
     state.loadPList();
     state.loadStats();
+    // The stored setting holds from the start: with the sound off, the splash's click and every menu click before
+    // the first match would otherwise be heard.
     GameApplication::applySoundSetting();
     upgradeFromLastVersion();
     state.loadAllTeams();

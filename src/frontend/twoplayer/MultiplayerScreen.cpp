@@ -88,7 +88,8 @@ void MultiplayerScreen::addAssetsForStateWaiting()
 
 void MultiplayerScreen::showActivityIndicator()
 {
-    m_view->addChild(makeSpinner(), {.at = resolution().centre()});
+    // Unlike the other screens' marks, the lobby's keeps its pictures' size on the narrow screen.
+    m_view->addChild(makeSpinner(), {.at = resolution().centre(), .scale = 1});
 }
 
 void MultiplayerScreen::showStatus()

@@ -22,7 +22,8 @@ public:
     /// These three load the ladder if that has not been done.
     int getLevelCount();
     int getCompletedLevelCount();
-    /// Never for a ladder without levels.
+    /// Never for a ladder without levels, which would earn the "you finished" picture and its reward with nothing
+    /// passed.
     bool isLadderComplete();
 
     /// A level that the ladder lacks answers with zeros; a ladder that is not loaded also shows a message box.

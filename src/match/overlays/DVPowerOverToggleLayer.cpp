@@ -35,6 +35,12 @@ void addText(Node& panel, std::string_view text, float x, float y)
                    {.at = panel.contentSize().at(x, y), .anchor = anchor::kLeft});
 }
 
+void showAnswer(MenuItem& answer, MenuItem& other)
+{
+    other.unselected();
+    answer.selected();
+}
+
 void armPowerOver(bool armed)
 {
     settings().setBool(setting::kIsPowerOverOn, armed);
@@ -67,26 +73,31 @@ void DVPowerOverToggleLayer::addOverlayAssets()
     addText(*panel, kExplanation, 0.4f, 0.56f);
     addText(*panel, "START A POWER OVER NOW?", 0.46f, 0.33f);
 
-    const MenuItemPtr yesItem = makeCaptionedButton(kRedButton, "YES", textSize(), [this] { onButtonPressed(); });
-    noItem = makeCaptionedButton(kBlackButton, "NO", textSize(), offButtonPressed);
+    yesItem = makeCaptionedButton(kRedButton, "YES", textSize(), [this] { onButtonPressed(); });
+    noItem = makeCaptionedButton(kBlackButton, "NO", textSize(), [this] { offButtonPressed(); });
     yesItem->place({.at = panel->contentSize().at(0.65f, 0.15f), .anchor = anchor::kLeft});
     noItem->place({.at = panel->contentSize().at(0.4f, 0.15f), .anchor = anchor::kLeft});
-    m_answers = panel->addChild(create<RadioMenu>(std::vector{yesItem, noItem}), {.at = Point{0, 0}});
+    panel->addChild(create<RadioMenu>(std::vector{yesItem, noItem}), {.at = Point{0, 0}});
 }
 
 void DVPowerOverToggleLayer::onButtonPressed()
 {
     playClick();
-    if (PurchaseManager::sharedHelper().getPowerOversCount() <= 0)
-        return m_answers->choose(noItem);
+    // The answers' looks only: YES stays the menu's choice, so that a second press on it shows both pressed.
+    if (PurchaseManager::sharedHelper().getPowerOversCount() <= 0) {
+        showAnswer(*noItem, *yesItem);
+        return;
+    }
     if (const PlayerPtr& bowler = TManager::sharedTManager().bowler)
         FlurryHelper::sharedHelper().logFlurryEventWithParameter("Power Over - Bowler", "bowler", bowler->bowlStyle);
+    showAnswer(*yesItem, *noItem);
     armPowerOver(true);
     backButtonCallback();
 }
 
 void DVPowerOverToggleLayer::offButtonPressed()
 {
+    showAnswer(*noItem, *yesItem);
     armPowerOver(false);
     backButtonCallback();
 }

@@ -5,8 +5,6 @@
 
 namespace doraven {
 
-class RadioMenu;
-
 /// Asks whether the coming over is to be a power over. It only arms one: the match uses it up when the over ends.
 class DVPowerOverToggleLayer : public MenuLayer {
 protected:
@@ -18,11 +16,11 @@ private:
     void addOverlayAssets();
 
     void onButtonPressed();
-    static void offButtonPressed();
+    void offButtonPressed();
     static void backButtonCallback();
 
     NodePtr panel;
-    std::shared_ptr<RadioMenu> m_answers;
+    MenuItemPtr yesItem;
     MenuItemPtr noItem;
 };
 

@@ -30,6 +30,7 @@ void LeagueScreen::onEnter()
 
 void LeagueScreen::keyBackClicked()
 {
+    playClick();
     if (m_manager.records().userLostIn(m_stage))
         quitFromLostScreen();
     else
@@ -63,12 +64,12 @@ void LeagueScreen::addBoard(const char* playCaption, std::function<void()> play,
 
 void LeagueScreen::quitFromResultsScreen()
 {
-    if (m_question)
-        return;
+    // The back key may ask again while the question is up. The newest one then takes the finger, and the first answer
+    // changes the scene, during which no touch is delivered: nothing can leave or retire twice.
     playClick();
     m_board->disableKeys();
     addChild(create<ColourLayer>(kBlack, kDimOpacity), {.scale = kDimShare, .z = kZDim});
-    m_question = addChild(makeLeaveOrRetireMenu(m_manager), {.z = kZQuestion});
+    addChild(makeLeaveOrRetireMenu(m_manager), {.z = kZQuestion});
 }
 
 void LeagueScreen::playAgainFromLostScreen()

@@ -30,7 +30,6 @@ private:
     TournamentManager& m_manager;
     Stage m_stage;
     std::shared_ptr<LeagueBoard> m_board;
-    NodePtr m_question;
 };
 
 struct IPLGroupScreen : LeagueScreen {

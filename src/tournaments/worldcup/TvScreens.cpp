@@ -27,6 +27,7 @@ constexpr char kRingTimer[] = "vibrate";
 constexpr float kSecondsToRing = 3;
 constexpr float kBlinkSeconds = 0.5f;
 constexpr uint8_t kBlinkOpacity = 125;
+constexpr int kBlinks = 1000;
 
 /// As the analytics know the stages.
 constexpr std::array kStageNames{"group", "quarter", "semi", "final"};
@@ -121,8 +122,8 @@ void TvScreen::vibrate()
     // The glow is drawn at its picture's own size, larger than the phone.
     auto phoneGlow = addChild(create<Sprite>(Resolution::BACK_BUTTON_PRESSED),
                               {.at = phonePlace(), .z = m_stage == kFinal ? kZFinalsGlow : kZGlow});
-    phoneGlow->runAction(
-        act::forever(act::sequence({act::fadeTo(kBlinkSeconds, kBlinkOpacity), act::fadeTo(kBlinkSeconds, kOpaque)})));
+    phoneGlow->runAction(act::repeat(
+        act::sequence({act::fadeTo(kBlinkSeconds, kBlinkOpacity), act::fadeTo(kBlinkSeconds, kOpaque)}), kBlinks));
     playEffect(sound::kTextMessage);
 }
 

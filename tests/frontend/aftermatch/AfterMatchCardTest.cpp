@@ -74,12 +74,28 @@ TEST_F(AfterMatchCard, TheSkillTestIsAnnouncedOnceAndAPromotionClosesOnlyByItsBu
 TEST_F(AfterMatchCard, AnInstalledGameIsNotPromotedAndWithNoCardTheMatchIsLeftAtOnce)
 {
     settings().setBool(setting::kIsSkillTestSplashShown, true);
+    const auto entry = [](const char* name, const char* url) {
+        return Value::dictionary({{"name", name}, {"customURL", url}, {"packageName", "a.package"}});
+    };
     PromoManager::sharedManager().setMoreGamesList(Value::array(
-        {Value::dictionary({{"name", "VELLOMARK"}, {"customURL", "vellomark://"}, {"packageName", "a.package"}})}));
+        {entry("VELLOMARK", "vellomark://"), entry("OTHER", "other://"), entry("VELLOMARK", "vellomark2://")}));
     activity().setResult("canOpenUrl", true);
     quitAtAQuietMoment();
-    EXPECT_EQ(countCalls({"canOpenUrl", "vellomark://", "a.package"}), 1);
+    EXPECT_THAT(calls(), testing::IsSupersetOf({Call{"canOpenUrl", "vellomark://", "a.package"},
+                                                Call{"canOpenUrl", "vellomark2://", "a.package"}}));
+    EXPECT_EQ(countCalls({"canOpenUrl"}), 2);
     EXPECT_EQ(look::scene(), "InterstitialLayer");
+
+    // Asked when no promotion is due too, but not in the academy, which has no promotion.
+    forgetRecord();
+    activity().setResult("canOpenUrl", false);
+    ASSERT_TRUE(prepareMatch({kModeIPL, "Pune", "Delhi", 2, 30}));
+    cards().getCurrentUpsellLayer();
+    EXPECT_EQ(countCalls({"canOpenUrl"}), 2);
+    forgetRecord();
+    game().gameMode = kModeAcademy;
+    cards().getCurrentUpsellLayer();
+    EXPECT_EQ(countCalls({"canOpenUrl"}), 0);
 }
 
 TEST_F(AfterMatchCard, EveryCardOnOfferComesUp)

@@ -101,7 +101,9 @@ TEST_F(BetweenOvers, EveryBatCanBeChosenAndTheLastOneOutlivesARestart)
         EXPECT_FALSE(shows("TAP TO CONTINUE"));
         chooseTile(tile);
         wait(0.5f);
-        const Rect box = find(tile).value();
+        // The tile keeps the look of the tap.
+        const Rect box = find("bat_sel_" + std::to_string(slot) + ".png").value();
+        EXPECT_FALSE(isOnMiddlePage(tile)) << name;
         for (const ShownNode& node : look::nodes())
             EXPECT_FALSE(node.name == "SELECT" && box.contains(node.rect.centre())) << name;
         EXPECT_TRUE(shows("SELECT"));
@@ -163,6 +165,15 @@ TEST_F(BetweenOvers, WithNoneLeftYesArmsNothingAndTheDialogStays)
     tap("GET SOME");
     tap("YES");
     EXPECT_FALSE(isArmed());
+    EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
+
+    // YES is still the menu's choice, so a finger on it leaves NO pressed too.
+    const Point yes = find("YES").value().centre();
+    activity().touch(TouchPhase::began, {0, yes});
+    waitFrames();
+    EXPECT_THAT(images(), IsSupersetOf({"button_red_sml_pressed.png", "button_black_sml_pressed.png"}));
+    activity().touch(TouchPhase::ended, {0, yes});
+    waitFrames();
     EXPECT_THAT(images(), IsSupersetOf({"button_red_sml.png", "button_black_sml_pressed.png"}));
 }
 
