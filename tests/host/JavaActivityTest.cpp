@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -77,6 +80,84 @@ TEST_F(JavaActivityTest, AnActivityWithoutAStoreHasTheSettingsKeptInAFile)
 std::vector<std::smatch> matchesIn(const std::string& text, const std::regex& pattern)
 {
     return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
+}
+
+/// Counts each time that a file of the folder is replaced or removed, from now on.
+class FileChanges {
+public:
+    explicit FileChanges(const std::string& folder) : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(inotify_add_watch(m_queue, folder.c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    }
+    ~FileChanges() { close(m_queue); }
+    FileChanges(const FileChanges&) = delete;
+    FileChanges& operator=(const FileChanges&) = delete;
+
+    /// Those of the file since the last count.
+    int count(std::string_view name) const
+    {
+        int changes = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_queue, events, sizeof events)) > 0;) {
+            for (ssize_t offset = 0; offset < size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(events + offset);
+                changes += event.len > 0 && name == event.name;
+                offset += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+            }
+        }
+        return changes;
+    }
+
+private:
+    int m_queue;
+};
+
+/// What the program printed frame by frame: how many saves the store made in each, and in which the earlier
+/// settings file changed.
+struct Frames {
+    explicit Frames(const std::string& output)
+    {
+        const std::regex line(R"(^(saves|the earlier settings changed) in frame (\d+)(: (\d+))?$)",
+                              std::regex::multiline);
+        for (const std::smatch& match : matchesIn(output, line)) {
+            if (match[1] == "saves")
+                saves[std::stoi(match[2])] = std::stoi(match[4]);
+            else
+                changes.insert(std::stoi(match[2]));
+        }
+    }
+
+    std::map<int, int> saves;
+    std::set<int> changes;
+};
+
+TEST_F(JavaActivityTest, AnUpgradingPlayersSettingsMoveInWithOneSaveAndOneRewriteAFrame)
+{
+    const auto start = [this](const char* kind) {
+        return run("test-activity.jar", {"com.quorrin.doraven.Upgrade", folder.path(), kind});
+    };
+    const auto startAfresh = [this] {
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directory(saves);
+    };
+    const Frames fresh(start("fresh"));
+    startAfresh();
+
+    // The store saves what moves in with what the game saves at once, or else once at the end of the frame.
+    const FileChanges changes(saves);
+    const std::string output = start("first");
+    EXPECT_THAT(output, HasSubstr("kept every value"));
+    const Frames upgrade(output);
+    for (const auto& [frame, count] : upgrade.saves)
+        EXPECT_LE(count, fresh.saves.contains(frame) ? fresh.saves.at(frame) + 1 : 1) << "in frame " << frame;
+    EXPECT_THAT(upgrade.changes, Not(testing::IsEmpty()));
+    EXPECT_EQ(changes.count("UserDefault2.xml"), upgrade.changes.size());
+    startAfresh();
+
+    // Killed between the store's commit and the file's rewrite, the game finds the values in both at its next start.
+    EXPECT_THAT(start("killed"), HasSubstr("killed once VersionNumber was kept"));
+    EXPECT_THAT(files::read(saves + "/UserDefault2.xml").value_or(""), HasSubstr("<VersionNumber>"));
+    EXPECT_THAT(start("again"), HasSubstr("kept every value"));
 }
 
 /// The first three cells of each row of a table whose first two cells are names in backticks, without those.

@@ -17,7 +17,7 @@ public final class Lifetime {
     private static final int KEYCODE_VOLUME_UP = 24;
 
     /** Characters of two, three and four bytes in UTF-8. The test has named its folders with them. */
-    private static final String ODD_NAME = "\u00e9\u2013\ud83c\udfcf";
+    static final String ODD_NAME = "\u00e9\u2013\ud83c\udfcf";
 
     public static void main(String[] arguments) {
         System.loadLibrary("doraven");
@@ -121,7 +121,7 @@ public final class Lifetime {
         run(0.2f);
     }
 
-    private static String typed(Object value) {
+    static String typed(Object value) {
         return value == null ? "missing" : value.getClass().getSimpleName() + " " + value;
     }
 
