@@ -34,15 +34,25 @@ protected:
     }
 
     /// The virtual machine raises SIGSEGV in the course of its own work, and never frees what it allocates at its
-    /// start.
+    /// start. Its standard error, which Android would not show, is kept apart and must stay empty: the activity sends
+    /// its own to the log, as Android's runtime does, and so must the library.
     std::string run(const std::string& jar, const std::vector<std::string>& program)
     {
-        std::vector<std::string> command{DORAVEN_JAVA, "-Xcheck:jni", "-Djava.library.path=" + binaryFolder(), "-cp",
+        const std::string errors = folder / "errors";
+        std::vector<std::string> command{"sh",
+                                         "-c",
+                                         R"(export LD_PRELOAD="$JAVA_PRELOAD"; exec "$0" "$@" 2>"$JAVA_ERRORS")",
+                                         DORAVEN_JAVA,
+                                         "-Xcheck:jni",
+                                         "-Djava.library.path=" + binaryFolder(),
+                                         "-cp",
                                          binaryFolder() + '/' + jar};
         command.insert(command.end(), program.begin(), program.end());
-        Process java(command, {"LD_PRELOAD=" DORAVEN_JAVA_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
+        Process java(command, {"JAVA_PRELOAD=" DORAVEN_JAVA_PRELOAD, "JAVA_ERRORS=" + errors,
+                               "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
         EXPECT_EQ(java.finish(), 0) << java.output();
         EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning|FATAL")));
+        EXPECT_EQ(files::read(errors), "");
         return java.output();
     }
 
@@ -58,7 +68,9 @@ TEST_F(JavaActivityTest, TheLibraryLivesThroughAnApplicationsLifeUnderTheChecked
 
     const std::string output = run("test-activity.jar", {"com.quorrin.doraven.Lifetime", folder.path()});
     EXPECT_THAT(output, HasSubstr("lived to the end"));
-    EXPECT_THAT(output, HasSubstr("the speaker is broken"));
+    EXPECT_THAT(output, HasSubstr("W/System.err: java.lang.IllegalStateException: the speaker is broken"));
+    EXPECT_THAT(output, HasSubstr("W/Doraven: the call of the activity's playEffect ended in an exception"));
+    EXPECT_THAT(output, HasSubstr("I/Doraven: valid promo tiles are : 0"));
     EXPECT_THAT(output, Not(HasSubstr(kNoStore)));
     EXPECT_FALSE(files::exists(oldSettings));
     EXPECT_FALSE(files::exists(saves + '/' + Settings::kFileName));
@@ -71,7 +83,7 @@ TEST_F(JavaActivityTest, AnActivityWithoutAStoreHasTheSettingsKeptInAFile)
             run("test-activity-without-store.jar", {"com.quorrin.doraven.Restart", folder.path(), start});
         EXPECT_THAT(output, HasSubstr(std::string("started ") + start));
         EXPECT_EQ(output.find(kNoStore), output.rfind(kNoStore)) << "said more than once";
-        EXPECT_THAT(output, HasSubstr(kNoStore));
+        EXPECT_THAT(output, HasSubstr(std::string("W/Doraven: ") + kNoStore));
     }
     EXPECT_THAT(files::read(saves + '/' + Settings::kFileName).value_or(""), HasSubstr("FirstRunShown"));
 }
@@ -179,7 +191,7 @@ Methods lookedUpMethods()
         if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
             sources += files::read(entry.path()).value_or("");
     }
-    // Every look-up goes through `JavaActivity::find`, which takes an `ActivityMethod`.
+    // Every look-up goes through `findStaticMethod`, which takes an `ActivityMethod`.
     EXPECT_EQ(matchesIn(sources, std::regex("GetStaticMethodID")).size(), 1);
 
     const std::string list = files::read(sourceFolder() + "/src/core/ActivityMethods.h").value_or("");

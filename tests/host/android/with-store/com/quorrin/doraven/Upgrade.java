@@ -28,8 +28,7 @@ public final class Upgrade {
         if (start.equals("killed"))
             Store.killOnceKept("VersionNumber");
 
-        System.loadLibrary("doraven");
-        System.loadLibrary("test-surface");
+        Lifetime.loadLibraries();
         Lifetime.launch(folder);
         String before = read(earlierFile);
         for (int frame = 0; frame < Math.round(7 / Lifetime.FRAME); ++frame) {
