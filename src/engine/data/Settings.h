@@ -55,7 +55,8 @@ public:
     void setLegacySettings(std::unique_ptr<LegacySettings> legacy) { m_legacy = std::move(legacy); }
 
 private:
-    /// Empty when the key has no value. While the legacy settings hold the key, their value is taken over as `type`.
+    /// Empty when the key has no value. While the legacy settings hold the key, their value is taken over as `type`,
+    /// unless the store holds one as well.
     const std::optional<std::string>& find(std::string_view key, SettingType type);
     void store(std::string_view key, SettingType type, std::string value);
     /// Into memory, and into the next save.
