@@ -65,13 +65,15 @@ public:
         return element->GetText() ? element->GetText() : "";
     }
 
-    void forget(std::string_view key) override
+    void forget(std::span<const std::string> keys) override
     {
-        TiXmlElement* element = elementFor(key);
-        if (!element)
-            return;
-        m_document.RootElement()->RemoveChild(element);
-        save();
+        bool removed = false;
+        for (const std::string& key : keys) {
+            if (TiXmlElement* element = elementFor(key))
+                removed = m_document.RootElement()->RemoveChild(element) || removed;
+        }
+        if (removed)
+            save();
     }
 
 private:

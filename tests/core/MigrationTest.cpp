@@ -108,6 +108,7 @@ TEST_F(Migration, OldSettingsMoveOverKeyByKey)
                             "<selectedBat>Elite</selectedBat><first>1</first><second>2</second><third>1</third>"
                             "</userDefaultRoot>");
     start();
+    waitFrames();
     EXPECT_THAT(files::read(home / "UserDefault2.xml").value(), AllOf(HasSubstr("<first>"), Not(HasSubstr("isSound"))));
 
     restart();
@@ -121,6 +122,8 @@ TEST_F(Migration, OldSettingsMoveOverKeyByKey)
     // Taken over as the type in which it is read, where only "true" is true.
     EXPECT_FALSE(settings().getBool("third", true));
     EXPECT_EQ(settings().getString("third"), "false");
+    EXPECT_TRUE(files::exists(home / "UserDefault2.xml"));
+    waitFrames();
     EXPECT_FALSE(files::exists(home / "UserDefault2.xml"));
 }
 

@@ -187,6 +187,63 @@ TEST_F(StoredSettings, AreReadFromTheActivityOnceAndHandedBackOnceAFrame)
     EXPECT_FALSE(files::exists(home / Settings::kFileName));
 }
 
+/// Legacy settings in memory, which note down each time that they let go of keys.
+class LegacyInMemory final : public LegacySettings {
+public:
+    LegacyInMemory(std::map<std::string, std::string, std::less<>> values, std::vector<Events>& forgotten)
+        : m_values(std::move(values)), m_forgotten(forgotten)
+    {
+    }
+
+    std::optional<std::string> find(std::string_view key) override
+    {
+        const auto value = m_values.find(key);
+        return value == m_values.end() ? std::nullopt : std::optional(value->second);
+    }
+
+    void forget(std::span<const std::string> keys) override
+    {
+        m_forgotten.emplace_back(keys.begin(), keys.end());
+        for (const std::string& key : keys)
+            m_values.erase(key);
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> m_values;
+    std::vector<Events>& m_forgotten;
+};
+
+TEST_F(StoredSettings, LegacyValuesMoveInWithTheFramesSaveAndLeaveOnlyOnceTheStoreHoldsThem)
+{
+    KeepingActivity activity;
+    activity.values = {{"count", "9"}};
+    setActivity(&activity);
+    restart();
+    std::vector<Events> forgotten;
+    settings().setLegacySettings(std::make_unique<LegacyInMemory>(
+        std::map<std::string, std::string, std::less<>>{
+            {"count", "5"}, {"rate", "2.5"}, {"flag", "true"}, {"name", "Asha"}, {"later", "1"}},
+        forgotten));
+
+    // A store that holds the key as well took it before the game ended, and may have had it changed since.
+    EXPECT_EQ(settings().getInt("count"), 9);
+    EXPECT_EQ(settings().getFloat("rate"), 2.5f);
+    EXPECT_TRUE(settings().getBool("flag"));
+    activity.saving = false;
+    run(0);
+    EXPECT_THAT(forgotten, testing::IsEmpty());
+
+    activity.saving = true;
+    settings().setString("name", "Ravi");
+    run(0);
+    EXPECT_THAT(activity.saves, ElementsAre(ElementsAre("rate float 2.500000", "flag bool true"),
+                                            ElementsAre("rate float 2.500000", "flag bool true", "name string Ravi")));
+    EXPECT_THAT(forgotten, ElementsAre(ElementsAre("count", "rate", "flag", "name")));
+    EXPECT_EQ(settings().getString("later"), "1");
+
+    setActivity(nullptr);
+}
+
 TEST_F(StoredSettings, ADamagedFileIsKeptBesideAndDefaultsApply)
 {
     const std::string path = home / Settings::kFileName;

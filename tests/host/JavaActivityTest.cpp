@@ -5,6 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -31,15 +34,25 @@ protected:
     }
 
     /// The virtual machine raises SIGSEGV in the course of its own work, and never frees what it allocates at its
-    /// start.
+    /// start. Its standard error, which Android would not show, is kept apart and must stay empty: the activity sends
+    /// its own to the log, as Android's runtime does, and so must the library.
     std::string run(const std::string& jar, const std::vector<std::string>& program)
     {
-        std::vector<std::string> command{DORAVEN_JAVA, "-Xcheck:jni", "-Djava.library.path=" + binaryFolder(), "-cp",
+        const std::string errors = folder / "errors";
+        std::vector<std::string> command{"sh",
+                                         "-c",
+                                         R"(export LD_PRELOAD="$JAVA_PRELOAD"; exec "$0" "$@" 2>"$JAVA_ERRORS")",
+                                         DORAVEN_JAVA,
+                                         "-Xcheck:jni",
+                                         "-Djava.library.path=" + binaryFolder(),
+                                         "-cp",
                                          binaryFolder() + '/' + jar};
         command.insert(command.end(), program.begin(), program.end());
-        Process java(command, {"LD_PRELOAD=" DORAVEN_JAVA_PRELOAD, "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
+        Process java(command, {"JAVA_PRELOAD=" DORAVEN_JAVA_PRELOAD, "JAVA_ERRORS=" + errors,
+                               "ASAN_OPTIONS=handle_segv=0:detect_leaks=0"});
         EXPECT_EQ(java.finish(), 0) << java.output();
         EXPECT_THAT(java.output(), Not(testing::ContainsRegex("WARNING|Warning|FATAL")));
+        EXPECT_EQ(files::read(errors), "");
         return java.output();
     }
 
@@ -55,7 +68,9 @@ TEST_F(JavaActivityTest, TheLibraryLivesThroughAnApplicationsLifeUnderTheChecked
 
     const std::string output = run("test-activity.jar", {"com.quorrin.doraven.Lifetime", folder.path()});
     EXPECT_THAT(output, HasSubstr("lived to the end"));
-    EXPECT_THAT(output, HasSubstr("the speaker is broken"));
+    EXPECT_THAT(output, HasSubstr("W/System.err: java.lang.IllegalStateException: the speaker is broken"));
+    EXPECT_THAT(output, HasSubstr("W/Doraven: the call of the activity's playEffect ended in an exception"));
+    EXPECT_THAT(output, HasSubstr("I/Doraven: valid promo tiles are : 0"));
     EXPECT_THAT(output, Not(HasSubstr(kNoStore)));
     EXPECT_FALSE(files::exists(oldSettings));
     EXPECT_FALSE(files::exists(saves + '/' + Settings::kFileName));
@@ -68,7 +83,7 @@ TEST_F(JavaActivityTest, AnActivityWithoutAStoreHasTheSettingsKeptInAFile)
             run("test-activity-without-store.jar", {"com.quorrin.doraven.Restart", folder.path(), start});
         EXPECT_THAT(output, HasSubstr(std::string("started ") + start));
         EXPECT_EQ(output.find(kNoStore), output.rfind(kNoStore)) << "said more than once";
-        EXPECT_THAT(output, HasSubstr(kNoStore));
+        EXPECT_THAT(output, HasSubstr(std::string("W/Doraven: ") + kNoStore));
     }
     EXPECT_THAT(files::read(saves + '/' + Settings::kFileName).value_or(""), HasSubstr("FirstRunShown"));
 }
@@ -77,6 +92,84 @@ TEST_F(JavaActivityTest, AnActivityWithoutAStoreHasTheSettingsKeptInAFile)
 std::vector<std::smatch> matchesIn(const std::string& text, const std::regex& pattern)
 {
     return {std::sregex_iterator(text.begin(), text.end(), pattern), std::sregex_iterator()};
+}
+
+/// Counts each time that a file of the folder is replaced or removed, from now on.
+class FileChanges {
+public:
+    explicit FileChanges(const std::string& folder) : m_queue(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(inotify_add_watch(m_queue, folder.c_str(), IN_MOVED_TO | IN_DELETE), 0);
+    }
+    ~FileChanges() { close(m_queue); }
+    FileChanges(const FileChanges&) = delete;
+    FileChanges& operator=(const FileChanges&) = delete;
+
+    /// Those of the file since the last count.
+    int count(std::string_view name) const
+    {
+        int changes = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(m_queue, events, sizeof events)) > 0;) {
+            for (ssize_t offset = 0; offset < size;) {
+                const auto& event = *reinterpret_cast<const inotify_event*>(events + offset);
+                changes += event.len > 0 && name == event.name;
+                offset += static_cast<ssize_t>(sizeof(inotify_event) + event.len);
+            }
+        }
+        return changes;
+    }
+
+private:
+    int m_queue;
+};
+
+/// What the program printed frame by frame: how many saves the store made in each, and in which the earlier
+/// settings file changed.
+struct Frames {
+    explicit Frames(const std::string& output)
+    {
+        const std::regex line(R"(^(saves|the earlier settings changed) in frame (\d+)(: (\d+))?$)",
+                              std::regex::multiline);
+        for (const std::smatch& match : matchesIn(output, line)) {
+            if (match[1] == "saves")
+                saves[std::stoi(match[2])] = std::stoi(match[4]);
+            else
+                changes.insert(std::stoi(match[2]));
+        }
+    }
+
+    std::map<int, int> saves;
+    std::set<int> changes;
+};
+
+TEST_F(JavaActivityTest, AnUpgradingPlayersSettingsMoveInWithOneSaveAndOneRewriteAFrame)
+{
+    const auto start = [this](const char* kind) {
+        return run("test-activity.jar", {"com.quorrin.doraven.Upgrade", folder.path(), kind});
+    };
+    const auto startAfresh = [this] {
+        std::filesystem::remove_all(saves);
+        std::filesystem::create_directory(saves);
+    };
+    const Frames fresh(start("fresh"));
+    startAfresh();
+
+    // The store saves what moves in with what the game saves at once, or else once at the end of the frame.
+    const FileChanges changes(saves);
+    const std::string output = start("first");
+    EXPECT_THAT(output, HasSubstr("kept every value"));
+    const Frames upgrade(output);
+    for (const auto& [frame, count] : upgrade.saves)
+        EXPECT_LE(count, fresh.saves.contains(frame) ? fresh.saves.at(frame) + 1 : 1) << "in frame " << frame;
+    EXPECT_THAT(upgrade.changes, Not(testing::IsEmpty()));
+    EXPECT_EQ(changes.count("UserDefault2.xml"), upgrade.changes.size());
+    startAfresh();
+
+    // Killed between the store's commit and the file's rewrite, the game finds the values in both at its next start.
+    EXPECT_THAT(start("killed"), HasSubstr("killed once VersionNumber was kept"));
+    EXPECT_THAT(files::read(saves + "/UserDefault2.xml").value_or(""), HasSubstr("<VersionNumber>"));
+    EXPECT_THAT(start("again"), HasSubstr("kept every value"));
 }
 
 /// The first three cells of each row of a table whose first two cells are names in backticks, without those.
@@ -98,7 +191,7 @@ Methods lookedUpMethods()
         if (entry.path().extension() == ".h" || entry.path().extension() == ".cpp")
             sources += files::read(entry.path()).value_or("");
     }
-    // Every look-up goes through `JavaActivity::find`, which takes an `ActivityMethod`.
+    // Every look-up goes through `findStaticMethod`, which takes an `ActivityMethod`.
     EXPECT_EQ(matchesIn(sources, std::regex("GetStaticMethodID")).size(), 1);
 
     const std::string list = files::read(sourceFolder() + "/src/core/ActivityMethods.h").value_or("");

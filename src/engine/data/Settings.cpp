@@ -101,16 +101,20 @@ Settings::Settings() : m_store(activityStore())
 
 const std::optional<std::string>& Settings::find(std::string_view key, SettingType type)
 {
+    if (const auto known = m_values.find(key); known != m_values.end())
+        return known->second;
+
+    std::optional<std::string> value = m_store->read(key);
     if (const auto legacyValue = m_legacy ? m_legacy->find(key) : std::nullopt) {
-        keep(key, type, typed(*legacyValue, type));
-        // The old copy goes only once the new one is safe.
-        if (flush())
-            m_legacy->forget(key);
+        leaveLegacy(key);
+        // The store holds the key as well only when the game ended after the store had taken it and before the legacy
+        // copy could go. The store's value is then the newer: the game may have changed it since.
+        if (!value) {
+            keep(key, type, typed(*legacyValue, type));
+            return m_values.find(key)->second;
+        }
     }
-    auto known = m_values.find(key);
-    if (known == m_values.end())
-        known = m_values.emplace(key, m_store->read(key)).first;
-    return known->second;
+    return m_values.emplace(key, std::move(value)).first->second;
 }
 
 bool Settings::has(std::string_view key)
@@ -164,8 +168,7 @@ void Settings::setString(std::string_view key, std::string_view value)
 
 void Settings::store(std::string_view key, SettingType type, std::string value)
 {
-    if (m_legacy)
-        m_legacy->forget(key);
+    leaveLegacy(key);
     keep(key, type, std::move(value));
 }
 
@@ -195,10 +198,22 @@ bool Settings::flush()
     return m_unsaved.empty();
 }
 
+void Settings::leaveLegacy(std::string_view key)
+{
+    if (m_legacy && m_legacy->find(key) && std::ranges::find(m_leaving, key) == m_leaving.end())
+        m_leaving.emplace_back(key);
+}
+
 void Settings::flushChanges()
 {
     if (m_changed)
         flush();
+    // Each save of the legacy settings may be a rewrite of a file, so there is one a frame at most, and the game may
+    // end at any moment of it: before, the legacy settings still hold what the store lacks; after, the store has it.
+    if (!m_leaving.empty() && m_unsaved.empty()) {
+        m_legacy->forget(m_leaving);
+        m_leaving.clear();
+    }
 }
 
 } // namespace doraven

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,12 +19,15 @@ public:
 
     /// The value as text; a flag is "true" or "false".
     virtual std::optional<std::string> find(std::string_view key) = 0;
-    virtual void forget(std::string_view key) = 0;
+    /// Lets go of all of them at once.
+    virtual void forget(std::span<const std::string> keys) = 0;
 };
 
 /// The stored settings: each read from memory after its first read, and saved by the end of the frame in which it
 /// changed. They are kept by the activity when it has a store for them, and otherwise in one file in the writable
-/// folder; a file that does not parse is kept beside as a copy, and the settings start empty.
+/// folder; a file that does not parse is kept beside as a copy, and the settings start empty. A legacy value moves
+/// into the store with the next save, and leaves the legacy settings at the end of the first frame by which the store
+/// holds it, however many have moved in that frame.
 class Settings {
 public:
     static constexpr const char* kFileName = "settings.json";
@@ -44,17 +48,21 @@ public:
 
     /// Saves now, if anything has changed. After a failure the store keeps what it had, and the next flush tries again.
     bool flush();
-    /// The flush that ends each frame. It does not repeat a failed save until something else changes.
+    /// The flush that ends each frame. It does not repeat a failed save until something else changes. Once the store
+    /// holds everything, the legacy settings let go of what it has taken from them.
     void flushChanges();
 
     void setLegacySettings(std::unique_ptr<LegacySettings> legacy) { m_legacy = std::move(legacy); }
 
 private:
-    /// Empty when the key has no value. While the legacy settings hold the key, their value is taken over as `type`.
+    /// Empty when the key has no value. While the legacy settings hold the key, their value is taken over as `type`,
+    /// unless the store holds one as well.
     const std::optional<std::string>& find(std::string_view key, SettingType type);
     void store(std::string_view key, SettingType type, std::string value);
     /// Into memory, and into the next save.
     void keep(std::string_view key, SettingType type, std::string value);
+    /// The legacy settings lose the key once the store holds its value.
+    void leaveLegacy(std::string_view key);
 
     /// The file of the game's own, when the activity keeps no settings.
     std::unique_ptr<SettingsStore> m_file;
@@ -64,6 +72,8 @@ private:
     /// What the store lacks that memory holds.
     std::vector<StoredSetting> m_unsaved;
     std::unique_ptr<LegacySettings> m_legacy;
+    /// The keys that the legacy settings still hold and the store has taken, or is about to take.
+    std::vector<std::string> m_leaving;
     /// Something was set since the last flush.
     bool m_changed = false;
 };

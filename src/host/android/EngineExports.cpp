@@ -4,6 +4,7 @@
 #include "core/NativeCallbacks.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Director.h"
+#include "host/android/AndroidLog.h"
 #include "host/android/JavaActivity.h"
 #include "host/android/JavaText.h"
 
@@ -44,6 +45,10 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* machine, void*)
     void* env = nullptr;
     if (machine->GetEnv(&env, JNI_VERSION_1_4) != JNI_OK)
         return JNI_ERR;
+    // An Android process shows nothing of standard error. The log comes first, so that it hears what the activity
+    // finds amiss.
+    if (std::optional<AndroidLog> log = AndroidLog::open(*machine, *static_cast<JNIEnv*>(env)))
+        setLogSink(*log);
     // Like the library itself, it belongs to the process and not to one run of the game.
     static JavaActivity activity(*machine, *static_cast<JNIEnv*>(env));
     setActivity(&activity);

@@ -1,6 +1,7 @@
 #include "host/android/JavaActivity.h"
 
 #include "engine/base/Log.h"
+#include "host/android/JavaCall.h"
 #include "host/android/JavaText.h"
 
 #include <array>
@@ -9,8 +10,8 @@ namespace doraven {
 namespace {
 
 constexpr const char* kActivityClass = "com/quorrin/doraven/Doraven";
-/// A fixed number, since the crash hook's call must allocate nothing.
-constexpr size_t kMostArguments = 8;
+/// Each argument is a local reference. A fixed number, since the crash hook's call must allocate nothing.
+constexpr size_t kMostArguments = CallScope::kMostReferences;
 
 constexpr ActivityMethod kPreloadEffect{"preloadEffect", "(Ljava/lang/String;)V"};
 constexpr ActivityMethod kPlayEffect{"playEffect", "(Ljava/lang/String;)V"};
@@ -35,49 +36,20 @@ constexpr std::array<TextOf, 3> kColumns{
     [](const StoredSetting& setting) -> std::string_view { return setting.value; },
 };
 
-/// The calling thread's way into the virtual machine, for the length of one call. The local references that are made
-/// meanwhile go with it. A thread that the machine does not know, as one that crashes may be, is attached for so long.
-class CallScope {
-public:
-    explicit CallScope(JavaVM& machine) : m_machine(machine)
-    {
-        void* env = nullptr;
-        if (machine.GetEnv(&env, JNI_VERSION_1_4) == JNI_EDETACHED)
-            m_attached = machine.AttachCurrentThreadAsDaemon(&env, nullptr) == JNI_OK;
-        m_env = static_cast<JNIEnv*>(env);
-        if (m_env && m_env->PushLocalFrame(kMostArguments) != JNI_OK) {
-            m_env->ExceptionClear();
-            m_env = nullptr;
-        }
-    }
-
-    ~CallScope()
-    {
-        if (m_env)
-            m_env->PopLocalFrame(nullptr);
-        if (m_attached)
-            m_machine.DetachCurrentThread();
-    }
-
-    CallScope(const CallScope&) = delete;
-    CallScope& operator=(const CallScope&) = delete;
-
-    /// Null when the machine cannot be entered.
-    JNIEnv* env() const { return m_env; }
-
-private:
-    JavaVM& m_machine;
-    JNIEnv* m_env = nullptr;
-    bool m_attached = false;
-};
-
 /// Prints and clears the pending exception, if there is one.
 bool threw(JNIEnv& env, const ActivityMethod& method)
 {
-    if (!env.ExceptionCheck())
+    jthrowable exception = env.ExceptionOccurred();
+    if (!exception)
         return false;
-    env.ExceptionDescribe();
     env.ExceptionClear();
+    // What Android's ExceptionDescribe does; a desktop's would also write to standard error itself.
+    jclass type = env.GetObjectClass(exception);
+    if (jmethodID print = env.GetMethodID(type, "printStackTrace", "()V"))
+        env.CallVoidMethod(exception, print);
+    env.ExceptionClear();
+    env.DeleteLocalRef(type);
+    env.DeleteLocalRef(exception);
     logWarning("the call of the activity's %s ended in an exception", method.name);
     return true;
 }
@@ -241,10 +213,7 @@ bool JavaActivity::write(std::span<const StoredSetting> settings)
 
 jmethodID JavaActivity::find(JNIEnv& env, const ActivityMethod& method) const
 {
-    jmethodID id = env.GetStaticMethodID(m_class, method.name, method.signature);
-    if (!id)
-        env.ExceptionClear();
-    return id;
+    return findStaticMethod(env, m_class, method);
 }
 
 } // namespace doraven

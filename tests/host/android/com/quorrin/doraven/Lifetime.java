@@ -1,7 +1,11 @@
 package com.quorrin.doraven;
 
+import android.util.Log;
 import com.quorrin.doraven.engine.EngineHandler;
 import com.quorrin.doraven.engine.EngineRenderer;
+import java.io.ByteArrayOutputStream;
+import java.io.PrintStream;
+import java.nio.charset.StandardCharsets;
 import java.util.Arrays;
 import java.util.List;
 import java.util.Map;
@@ -17,11 +21,10 @@ public final class Lifetime {
     private static final int KEYCODE_VOLUME_UP = 24;
 
     /** Characters of two, three and four bytes in UTF-8. The test has named its folders with them. */
-    private static final String ODD_NAME = "\u00e9\u2013\ud83c\udfcf";
+    static final String ODD_NAME = "\u00e9\u2013\ud83c\udfcf";
 
     public static void main(String[] arguments) {
-        System.loadLibrary("doraven");
-        System.loadLibrary("test-surface");
+        loadLibraries();
         holdEarlierProgress();
         launch(arguments[0]);
         loseTheContext();
@@ -38,6 +41,26 @@ public final class Lifetime {
     private static void holdEarlierProgress() {
         Store.settings.putAll(Map.of("VersionNumber", "v2.0.0", "AchievementData_02", true, "careerRuns", 1234,
                                      "careerRR", 7.5f));
+    }
+
+    /** Standard error goes to the log, as Android's runtime has it, since the process itself shows nothing. */
+    static void loadLibraries() {
+        System.setErr(new PrintStream(new ToTheLog(), true, StandardCharsets.UTF_8));
+        System.loadLibrary("doraven");
+        System.loadLibrary("test-surface");
+    }
+
+    private static final class ToTheLog extends ByteArrayOutputStream {
+        @Override
+        public synchronized void flush() {
+            String text = toString(StandardCharsets.UTF_8);
+            int end = text.lastIndexOf('\n');
+            if (end < 0)
+                return;
+            text.substring(0, end).lines().forEach(line -> Log.println(Log.WARN, "System.err", line));
+            reset();
+            writeBytes(text.substring(end + 1).getBytes(StandardCharsets.UTF_8));
+        }
     }
 
     static void launch(String folder) {
@@ -121,7 +144,7 @@ public final class Lifetime {
         run(0.2f);
     }
 
-    private static String typed(Object value) {
+    static String typed(Object value) {
         return value == null ? "missing" : value.getClass().getSimpleName() + " " + value;
     }
 

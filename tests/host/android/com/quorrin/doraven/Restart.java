@@ -9,8 +9,7 @@ import com.quorrin.doraven.engine.EngineRenderer;
  */
 public final class Restart {
     public static void main(String[] arguments) {
-        System.loadLibrary("doraven");
-        System.loadLibrary("test-surface");
+        Lifetime.loadLibraries();
         boolean first = arguments[1].equals("first");
         Lifetime.launch(arguments[0]);
         Lifetime.run(7);
