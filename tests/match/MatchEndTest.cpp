@@ -137,8 +137,8 @@ TEST_F(MatchEnd, EachStepOfTheMatchIsLoggedAsItHappens)
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
         {[this] { begin(); },
          {"load anim assets called", "start sheet 1 loading", "sheet 1 loaded", "sheet 2 loaded", "sheet 3 loaded",
-          "setupGameplayScene called", "setupBatsman called", "setupBatsmanShadow called",
-          FormattedString("UMPIRE POSITION: %f, %f", umpire.x, umpire.y), "HUD displayed", "setTapButton called",
+          "setupGameplayScene called", "HUD displayed", "setupBatsman called", "setTapButton called",
+          "setupBatsmanShadow called", FormattedString("UMPIRE POSITION: %f, %f", umpire.x, umpire.y),
           "addBlurredBg called", "game started"}},
         {[this] { batsman.play(kFour); },
          {"bowlingBannerDisplayed FALSE", "removeBlurredBg() called", "bowlingBannerDisplayed FALSE",

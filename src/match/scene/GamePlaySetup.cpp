@@ -81,7 +81,13 @@ void GamePlay::setupGameplayScene()
 {
     logInfo("setupGameplayScene called");
     setupStadium();
+    fieldLayer->setupBatsman();
+    m_game.currentBatsman = fieldLayer->batsman.get();
+    logInfo("setupBatsman called");
     setTapButton();
+    fieldLayer->setupBatsmanShadow();
+    logInfo("setupBatsmanShadow called");
+    fieldLayer->setupTheOthers();
     m_popUps = addChild(create<Node>(), {.z = kZPopUp});
     setupInGamePauseButton();
     addBlurredBg();
@@ -114,14 +120,13 @@ void GamePlay::setupStadium()
     stadium = addChild(create<Sprite>(ground.ends[0]), {.at = resolution().centre(), .z = kZStadium});
     fieldLayer = addChild(create<Field>(ground), {.z = kZField});
     logInfo("HUD displayed");
-    m_game.currentBatsman = fieldLayer->batsman.get();
     if (!blurredBackground)
         blurredBackground = makeBlurredGround(ground);
 }
 
 void GamePlay::setTapButton()
 {
-    addChild(makeTapButtons(), {.z = kZTapAreas});
+    addChild(makeTapButtons(), {.z = m_game.gameMode == kModeAcademy ? kZAcademyTapAreas : kZTapAreas});
     tapMarker = addChild(create<TapMarker>(), {.z = kZTapMarker});
     logInfo("setTapButton called");
 }
