@@ -85,12 +85,15 @@ TEST_F(Batting, EveryKindOfDismissalPlaysOutAndNamesItsBowler)
         const std::string& bowler = manager().bowler->name;
         ASSERT_TRUE(status.ends_with(bowler)) << status;
         EXPECT_EQ(shows(Resolution::STUMPS_BROKEN), status.starts_with("Bowled"));
-        kinds.insert(status.substr(0, status.size() - bowler.size()) + (struck.keeperCatchPending ? "behind"
-                                                                        : struck.bowledOffShot    ? "played on"
-                                                                        : struck.pendingCatch     ? "in the field"
-                                                                                                  : "at once"));
+        const std::string kind =
+            status.substr(0, status.size() - bowler.size()) + (struck.keeperCatchPending ? "behind"
+                                                               : struck.bowledOffShot    ? "played on"
+                                                               : struck.pendingCatch     ? "in the field"
+                                                                                         : "at once");
         waitForRunsPictureToEnd();
-        EXPECT_EQ(timesHeard("Sounds/appeal.ogg") > 0, !status.starts_with("LBW by"));
+        kinds.insert(kind + ", appeals " + std::to_string(timesHeard("Sounds/appeal.ogg")));
+        // Only a stroke that breaks the stumps at once is logged so when its shot ends.
+        EXPECT_EQ(std::ranges::count(logLines(), "Bowled"), struck.bowledPending ? 1 : 0) << status;
         EXPECT_FALSE(shows(Resolution::STUMPS_BROKEN));
         // The next man must not be the one who has just gone.
         manager().crease = {0, 1};
@@ -110,8 +113,10 @@ TEST_F(Batting, EveryKindOfDismissalPlaysOutAndNamesItsBowler)
         bowlOnly(code);
         dismiss(kWicket);
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"Bowled by at once", "Bowled by played on", "Caught off behind",
-                                            "Caught off in the field", "LBW by at once", "LBW off at once"}));
+    // The fielders appeal as they celebrate; the bowled and the leg before the wicket are appealed for once more.
+    EXPECT_EQ(kinds, (std::set<std::string>{"Bowled by at once, appeals 2", "Bowled by played on, appeals 2",
+                                            "Caught off behind, appeals 1", "Caught off in the field, appeals 1",
+                                            "LBW by at once, appeals 0", "LBW off at once, appeals 2"}));
 }
 
 TEST_F(Batting, TheBatImprovesAStrokeButCannotSaveABallThatHasPassed)
@@ -186,29 +191,36 @@ TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)
     EXPECT_TRUE(happensWithin(1, [] { return shows("Achievement Unlocked"); }));
 }
 
-TEST_F(Batting, AMilestoneIsCelebratedAtThePaceOfTheStrokeThatReachedIt)
+TEST_F(Batting, AMilestoneIsCelebratedAtThePaceOfTheStrokeThatReachedItUnlessAFielderLeapt)
 {
     beginNets();
     bowlOnly("3132");
-    for (const Shot shot : {kTwo, kSix}) {
-        SCOPED_TRACE(*shot.timing);
+    std::set<bool> sixes;
+    for (int ball = 0; ball < 20 && sixes.size() < 2; ++ball) {
+        const Shot shot = ball == 0 ? kTwo : kSix;
         // On the last ball of an over, so that no run-up cuts the celebration short.
         while (manager().ballsInOver < kBallsPerOver - 1)
             play(kNoShot);
         manager().striker().battingStats.runs = 48;
-        const int runs = play(shot);
-        const std::string picture = "iphone_shotScore_" + std::to_string(runs) + ".png";
+        batsman.strike(shot);
+        // One of the three paths of a six goes to a fielder, who leaps at it.
+        const bool leapt = delivery().pendingJump.has_value();
+        if (shot.timing == kSix.timing)
+            sixes.insert(leapt);
+        SCOPED_TRACE(std::to_string(*shot.timing) + (leapt ? ", a leap" : ""));
+        const std::string picture = "iphone_shotScore_" + std::to_string(delivery().lastBallRuns) + ".png";
         waitUntil([&picture] { return shows(picture); });
         waitUntil([&picture] { return !shows(picture); });
 
         const Batsman& celebrating = *game().currentBatsman;
-        const float seconds = static_cast<float>(celebrating.lengthOf("fifty")) * strokeFrameLength(game().shotTiming) *
-                              Resolution::GAME_FPS;
+        const float pace = leapt ? 1 : strokeFrameLength(game().shotTiming);
+        const float seconds = static_cast<float>(celebrating.lengthOf("fifty")) * pace * Resolution::GAME_FPS;
         wait(seconds - 0.05f);
         EXPECT_TRUE(celebrating.hasActions());
         wait(0.1f);
         EXPECT_FALSE(celebrating.hasActions());
     }
+    EXPECT_EQ(sixes.size(), 2);
 }
 
 TEST_F(Batting, DucksAndHatTricksAreShown)

@@ -72,20 +72,25 @@ void GamePlay::playStroke(ShotSide side, float timing, int variant)
     if (!action)
         return;
 
-    // A stroke at a ball that has gone by is only for show.
-    if (!m_delivery.ballMissed && timing <= kBallAtBat) {
-        if (action->stroke == Stroke::timed)
-            playTimedStroke(*action, variant);
-        else if (action->stroke == Stroke::leave)
-            checkLBW(*action);
-    }
+    // A stroke at a ball that has gone by is only for show. Timed as late, it would still meet the bat's bonus, which
+    // would turn a batsman who is bowled already into a dot ball while his stumps break and the card says "Bowled by".
+    const bool inTime = !m_delivery.ballMissed && timing <= kBallAtBat;
+    if (inTime && action->stroke == Stroke::timed)
+        checkTiming();
+    // The stroke starts at the pace of its timing, so that the bat meets the ball; what comes of it may then set the
+    // pace back for the rest of the ball.
     fieldLayer->batsman->playBatsmanAnimationWithRestoreFrame(action->batAnimation, Batsman::kReady,
                                                               m_game.framePeriod);
+    if (!inTime)
+        return;
+    if (action->stroke == Stroke::timed)
+        playTimedStroke(*action, variant);
+    else if (action->stroke == Stroke::leave)
+        checkLBW(*action);
 }
 
 void GamePlay::playTimedStroke(const BattingAction& action, int variant)
 {
-    checkTiming();
     if (m_delivery.lastBallRuns == 0)
         return ballMiss();
 
@@ -176,7 +181,7 @@ void GamePlay::playShotAnimation(float frames)
     moveFielders();
     projectileTrail();
     if (ball->shotEnded()) {
-        if (m_delivery.ballDone && m_delivery.dismissal.starts_with(Delivery::kBowledBy))
+        if (m_delivery.bowledAtOnce)
             logInfo("Bowled");
         endFlight();
     }
