@@ -1,5 +1,6 @@
 #include "core/PurchaseManager.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MotionStreak.h"
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/rigs/Ball.h"
@@ -131,6 +132,39 @@ TEST_F(Batting, TheBatImprovesAStrokeButCannotSaveABallThatHasPassed)
     bowlOnly("1122");
     EXPECT_EQ(play({24}), kOut);
     EXPECT_GT(delivery().tapTiming, kBallAtBat);
+}
+
+TEST_F(Batting, TheTrailOfASixFollowsTheBall)
+{
+    const auto trail = []() -> const MotionStreak* {
+        for (const NodePtr& child : game().currentGamePlay->children())
+            if (const auto* streak = dynamic_cast<const MotionStreak*>(child.get()))
+                return streak;
+        return nullptr;
+    };
+    beginNets();
+    bowlOnly("3132");
+    for (const Hand hand : {Hand::right, Hand::left}) {
+        SCOPED_TRACE(handName(hand));
+        for (const PlayerPtr& player : manager().battingTeam->players)
+            player->batHand = hand;
+        play(kNoShot);
+        batsman.strike(kSix);
+        int followed = 0;
+        for (int frame = 0; frame < 120 && delivery().phase != Delivery::Phase::dead; ++frame) {
+            waitFrames();
+            const MotionStreak* streak = trail();
+            if (!streak || !streak->isVisible() || streak->head() == Point{})
+                continue;
+            // A right-hander's trail is drawn from the corner of the ball's picture, a left-hander's from its middle.
+            const Rect ball = boxOf(Resolution::BALL_TEXTURE);
+            const Point expected = hand == Hand::right ? ball.origin() : ball.centre();
+            EXPECT_NEAR(streak->head().x, expected.x, 1) << frame;
+            EXPECT_NEAR(streak->head().y, expected.y, 1) << frame;
+            ++followed;
+        }
+        EXPECT_GT(followed, 5);
+    }
 }
 
 TEST_F(Batting, OnlyTheFirstTapOfABallCounts)

@@ -208,8 +208,12 @@ void GamePlay::projectileTrail()
     const Point place = ball->ballSprite->position();
     const bool inDesign = place.x > r.SCREEN_OFFSET_X && place.x < r.WINDOW_WIDTH - r.SCREEN_OFFSET_X;
     sixTrail->setVisible(inDesign && place.y < r.WINDOW_HEIGHT);
-    if (sixTrail->isVisible() && ball->shotCursor > kTrailFrame)
-        sixTrail->moveHeadTo(fieldLayer->convertToWorldSpace(place));
+    if (!sixTrail->isVisible() || ball->shotCursor <= kTrailFrame)
+        return;
+    // A left-hander's trail follows the middle of the ball across the mirrored field; a right-hander's follows the
+    // corner that the ball's picture is drawn from.
+    const bool mirrored = m_game.batHand == Hand::left;
+    sixTrail->moveHeadTo(mirrored ? fieldLayer->convertToWorldSpace(place) : ball->ballSprite->convertToWorldSpace({}));
 }
 
 } // namespace doraven
