@@ -1,4 +1,6 @@
 #include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/MotionStreak.h"
 #include "layout/Resolution.h"
@@ -186,23 +188,48 @@ TEST_F(Batting, OnlyTheFirstTapOfABallCounts)
     EXPECT_EQ(play(kSix), 6);
 }
 
-TEST_F(Batting, ATapLightsUpItsSideAndAnArmedMarkerTakesTheHintsPictureAgainLater)
+TEST_F(Batting, AHintKeepsTheMarkersPictureAndOnlyAResetTurnsItBack)
+{
+    const auto marker = show(create<TapMarker>());
+    marker->showTap(ShotSide::left);
+    EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+    EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_LEFT);
+    EXPECT_FALSE(marker->isFlippedX());
+
+    for (const ShotSide side : {ShotSide::left, ShotSide::right}) {
+        marker->showHint(side);
+        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+        EXPECT_EQ(marker->position(), side == ShotSide::left ? resolution().MATCH_CONTROLLER_TAP_LEFT
+                                                             : resolution().MATCH_CONTROLLER_TAP_RIGHT);
+        EXPECT_TRUE(marker->isFlippedX());
+    }
+    for (const bool armed : {false, true}) {
+        marker->resetTapButtonImage(armed);
+        EXPECT_EQ(look::nameOf(*marker), armed ? "iphone_buttons_red.png" : Resolution::BACK_BUTTON_PRESSED);
+        EXPECT_FALSE(marker->isFlippedX());
+    }
+}
+
+TEST_F(Batting, AHintSoonAfterATapFadesInWithTheTapsPictureUntilTheTapsReset)
 {
     constexpr const char* kHint = "iphone_buttons_red.png";
-    for (const bool armed : {false, true}) {
-        const auto marker = show(create<TapMarker>());
-        marker->showTap(ShotSide::left, armed);
-        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
-        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_LEFT);
-        wait(1.4f);
-        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
-        wait(0.2f);
-        EXPECT_EQ(look::nameOf(*marker), armed ? kHint : Resolution::BACK_BUTTON_PRESSED);
-
-        marker->showHint(ShotSide::right);
-        EXPECT_EQ(look::nameOf(*marker), kHint);
-        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_RIGHT);
-    }
+    settings().setBool(setting::kIsPowerOverOn, true);
+    beginNets();
+    bowlOnly("3132");
+    // Late, for a dot ball that is soon over.
+    batsman.strike({16});
+    int frames = 0;
+    const auto waitFor = [&](auto&& condition) {
+        for (; frames < 180 && !condition(); ++frames)
+            waitFrames();
+    };
+    waitFor([] { return delivery().phase == Delivery::Phase::hint; });
+    waitFor([] { return shows(Resolution::BACK_BUTTON_PRESSED); });
+    EXPECT_LT(frames, 80);
+    EXPECT_FALSE(shows(kHint));
+    waitFor([] { return shows(kHint); });
+    EXPECT_NEAR(static_cast<float>(frames) * HeadlessActivity::kFrameSeconds, 1.5f, 0.05f);
+    EXPECT_FALSE(shows(Resolution::BACK_BUTTON_PRESSED));
 }
 
 TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)

@@ -74,6 +74,11 @@ void GamePlay::removeBowlingCard()
     // The score panels are left as they are: after the intro they wait for the first ball.
     removeBlurredBg();
     showHud();
+    waitAfterBowlingBanner();
+}
+
+void GamePlay::waitAfterBowlingBanner()
+{
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
 }
 

@@ -90,6 +90,8 @@ void GamePlay::setupGameplayScene()
     fieldLayer->setupTheOthers();
     m_popUps = addChild(create<Node>(), {.z = kZPopUp});
     setupInGamePauseButton();
+    // The marker starts as a tap's reset leaves it, in the picture of the hints if there are to be any.
+    tapMarker->resetTapButtonImage(showsHint());
     addBlurredBg();
     startGameLoop();
 

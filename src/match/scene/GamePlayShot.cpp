@@ -51,15 +51,32 @@ Colour trailColour(BatType bat)
 
 void GamePlay::ccTouchesBegan(const Touch& touch)
 {
+    constexpr float kTapImageSeconds = 1.5f;
     if (m_game.isPaused || leaving || m_delivery.phase != Delivery::Phase::flight || m_delivery.tapped)
         return;
+    // The ball's only tap: no finger is heard again until the next ball.
+    setTouchEnabled(false);
     const ShotSide area = hitAreaAt(touch.location);
-    if (area != ShotSide::none)
-        tapMarker->showTap(area, showsHint());
+    if (area != ShotSide::none) {
+        tapMarker->showTap(area);
+        performSelectorAfterDelay([this] { tapMarker->resetTapButtonImage(showsHint()); }, kTapImageSeconds);
+    }
 
     m_game.shotDirection = sideForHand(area, m_game.batHand);
     m_game.shotTiming = area == ShotSide::none ? 0 : m_delivery.timingClock;
     playStroke(m_game.shotDirection, m_game.shotTiming, static_cast<int>(nextArc4random() % kShotVariants));
+}
+
+/// Heard only while a ball in flight waits for its tap, so only from a finger that was put down before the ball left
+/// the bowler's hand.
+void GamePlay::ccTouchesEnded(const Touch& /*touch*/)
+{
+    if (m_game.isPaused)
+        return;
+    m_game.bowlingBannerShown = false;
+    logInfo("bowlingBannerDisplayed FALSE");
+    if (gameState == GamePlayState::newOverS)
+        waitAfterBowlingBanner();
 }
 
 void GamePlay::playStroke(ShotSide side, float timing, int variant)
