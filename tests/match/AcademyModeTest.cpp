@@ -130,6 +130,22 @@ TEST_P(AcademyProfile, TheGraphsButtonIsInViewAndClosesItWithOneClick)
     EXPECT_EQ(timesHeard(sound::kClick), 1);
 }
 
+TEST_F(AcademyMatch, TheBallPassesOverTheTapAreasHereAndUnderThemInAMatch)
+{
+    const auto drawnFirst = [](std::string_view first, std::string_view second) {
+        const std::vector<ShownNode> nodes = look::nodes();
+        const auto indexOf = [&nodes](std::string_view name) {
+            return std::ranges::find(nodes, name, &ShownNode::name);
+        };
+        return indexOf(first) < indexOf(second);
+    };
+    beginPractice();
+    EXPECT_TRUE(drawnFirst(R::TAP_BUTTON, resolution().PITCH_INDOOR));
+    restart();
+    begin();
+    EXPECT_TRUE(drawnFirst(resolution().PITCH, R::TAP_BUTTON));
+}
+
 TEST_F(AcademyMatch, TheLastBallCountsOnceAndCanPassTheTest)
 {
     for (const auto& [target, board] : {std::pair{2, R::FAILED_ASSET}, std::pair{1, R::SUCCESS_ASSET}}) {

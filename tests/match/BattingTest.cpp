@@ -1,5 +1,8 @@
 #include "core/PurchaseManager.h"
+#include "core/SettingKeys.h"
+#include "engine/data/Settings.h"
 #include "engine/scene/Director.h"
+#include "engine/scene/MotionStreak.h"
 #include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/rigs/Ball.h"
@@ -85,12 +88,15 @@ TEST_F(Batting, EveryKindOfDismissalPlaysOutAndNamesItsBowler)
         const std::string& bowler = manager().bowler->name;
         ASSERT_TRUE(status.ends_with(bowler)) << status;
         EXPECT_EQ(shows(Resolution::STUMPS_BROKEN), status.starts_with("Bowled"));
-        kinds.insert(status.substr(0, status.size() - bowler.size()) + (struck.keeperCatchPending ? "behind"
-                                                                        : struck.bowledOffShot    ? "played on"
-                                                                        : struck.pendingCatch     ? "in the field"
-                                                                                                  : "at once"));
+        const std::string kind =
+            status.substr(0, status.size() - bowler.size()) + (struck.keeperCatchPending ? "behind"
+                                                               : struck.bowledOffShot    ? "played on"
+                                                               : struck.pendingCatch     ? "in the field"
+                                                                                         : "at once");
         waitForRunsPictureToEnd();
-        EXPECT_EQ(timesHeard("Sounds/appeal.ogg") > 0, !status.starts_with("LBW by"));
+        kinds.insert(kind + ", appeals " + std::to_string(timesHeard("Sounds/appeal.ogg")));
+        // Only a stroke that breaks the stumps at once is logged so when its shot ends.
+        EXPECT_EQ(std::ranges::count(logLines(), "Bowled"), struck.bowledPending ? 1 : 0) << status;
         EXPECT_FALSE(shows(Resolution::STUMPS_BROKEN));
         // The next man must not be the one who has just gone.
         manager().crease = {0, 1};
@@ -110,8 +116,10 @@ TEST_F(Batting, EveryKindOfDismissalPlaysOutAndNamesItsBowler)
         bowlOnly(code);
         dismiss(kWicket);
     }
-    EXPECT_EQ(kinds, (std::set<std::string>{"Bowled by at once", "Bowled by played on", "Caught off behind",
-                                            "Caught off in the field", "LBW by at once", "LBW off at once"}));
+    // The fielders appeal as they celebrate; the bowled and the leg before the wicket are appealed for once more.
+    EXPECT_EQ(kinds, (std::set<std::string>{"Bowled by at once, appeals 2", "Bowled by played on, appeals 2",
+                                            "Caught off behind, appeals 1", "Caught off in the field, appeals 1",
+                                            "LBW by at once, appeals 0", "LBW off at once, appeals 2"}));
 }
 
 TEST_F(Batting, TheBatImprovesAStrokeButCannotSaveABallThatHasPassed)
@@ -126,6 +134,39 @@ TEST_F(Batting, TheBatImprovesAStrokeButCannotSaveABallThatHasPassed)
     bowlOnly("1122");
     EXPECT_EQ(play({24}), kOut);
     EXPECT_GT(delivery().tapTiming, kBallAtBat);
+}
+
+TEST_F(Batting, TheTrailOfASixFollowsTheBall)
+{
+    const auto trail = []() -> const MotionStreak* {
+        for (const NodePtr& child : game().currentGamePlay->children())
+            if (const auto* streak = dynamic_cast<const MotionStreak*>(child.get()))
+                return streak;
+        return nullptr;
+    };
+    beginNets();
+    bowlOnly("3132");
+    for (const Hand hand : {Hand::right, Hand::left}) {
+        SCOPED_TRACE(handName(hand));
+        for (const PlayerPtr& player : manager().battingTeam->players)
+            player->batHand = hand;
+        play(kNoShot);
+        batsman.strike(kSix);
+        int followed = 0;
+        for (int frame = 0; frame < 120 && delivery().phase != Delivery::Phase::dead; ++frame) {
+            waitFrames();
+            const MotionStreak* streak = trail();
+            if (!streak || !streak->isVisible() || streak->head() == Point{})
+                continue;
+            // A right-hander's trail is drawn from the corner of the ball's picture, a left-hander's from its middle.
+            const Rect ball = boxOf(Resolution::BALL_TEXTURE);
+            const Point expected = hand == Hand::right ? ball.origin() : ball.centre();
+            EXPECT_NEAR(streak->head().x, expected.x, 1) << frame;
+            EXPECT_NEAR(streak->head().y, expected.y, 1) << frame;
+            ++followed;
+        }
+        EXPECT_GT(followed, 5);
+    }
 }
 
 TEST_F(Batting, OnlyTheFirstTapOfABallCounts)
@@ -147,23 +188,48 @@ TEST_F(Batting, OnlyTheFirstTapOfABallCounts)
     EXPECT_EQ(play(kSix), 6);
 }
 
-TEST_F(Batting, ATapLightsUpItsSideAndAnArmedMarkerTakesTheHintsPictureAgainLater)
+TEST_F(Batting, AHintKeepsTheMarkersPictureAndOnlyAResetTurnsItBack)
+{
+    const auto marker = show(create<TapMarker>());
+    marker->showTap(ShotSide::left);
+    EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+    EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_LEFT);
+    EXPECT_FALSE(marker->isFlippedX());
+
+    for (const ShotSide side : {ShotSide::left, ShotSide::right}) {
+        marker->showHint(side);
+        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
+        EXPECT_EQ(marker->position(), side == ShotSide::left ? resolution().MATCH_CONTROLLER_TAP_LEFT
+                                                             : resolution().MATCH_CONTROLLER_TAP_RIGHT);
+        EXPECT_TRUE(marker->isFlippedX());
+    }
+    for (const bool armed : {false, true}) {
+        marker->resetTapButtonImage(armed);
+        EXPECT_EQ(look::nameOf(*marker), armed ? "iphone_buttons_red.png" : Resolution::BACK_BUTTON_PRESSED);
+        EXPECT_FALSE(marker->isFlippedX());
+    }
+}
+
+TEST_F(Batting, AHintSoonAfterATapFadesInWithTheTapsPictureUntilTheTapsReset)
 {
     constexpr const char* kHint = "iphone_buttons_red.png";
-    for (const bool armed : {false, true}) {
-        const auto marker = show(create<TapMarker>());
-        marker->showTap(ShotSide::left, armed);
-        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
-        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_LEFT);
-        wait(1.4f);
-        EXPECT_EQ(look::nameOf(*marker), Resolution::BACK_BUTTON_PRESSED);
-        wait(0.2f);
-        EXPECT_EQ(look::nameOf(*marker), armed ? kHint : Resolution::BACK_BUTTON_PRESSED);
-
-        marker->showHint(ShotSide::right);
-        EXPECT_EQ(look::nameOf(*marker), kHint);
-        EXPECT_EQ(marker->position(), resolution().MATCH_CONTROLLER_TAP_RIGHT);
-    }
+    settings().setBool(setting::kIsPowerOverOn, true);
+    beginNets();
+    bowlOnly("3132");
+    // Late, for a dot ball that is soon over.
+    batsman.strike({16});
+    int frames = 0;
+    const auto waitFor = [&](auto&& condition) {
+        for (; frames < 180 && !condition(); ++frames)
+            waitFrames();
+    };
+    waitFor([] { return delivery().phase == Delivery::Phase::hint; });
+    waitFor([] { return shows(Resolution::BACK_BUTTON_PRESSED); });
+    EXPECT_LT(frames, 80);
+    EXPECT_FALSE(shows(kHint));
+    waitFor([] { return shows(kHint); });
+    EXPECT_NEAR(static_cast<float>(frames) * HeadlessActivity::kFrameSeconds, 1.5f, 0.05f);
+    EXPECT_FALSE(shows(Resolution::BACK_BUTTON_PRESSED));
 }
 
 TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)
@@ -186,29 +252,36 @@ TEST_F(Batting, TheHudAndTheAcclaimOfABallWaitForTheEndOfItsRunsPicture)
     EXPECT_TRUE(happensWithin(1, [] { return shows("Achievement Unlocked"); }));
 }
 
-TEST_F(Batting, AMilestoneIsCelebratedAtThePaceOfTheStrokeThatReachedIt)
+TEST_F(Batting, AMilestoneIsCelebratedAtThePaceOfTheStrokeThatReachedItUnlessAFielderLeapt)
 {
     beginNets();
     bowlOnly("3132");
-    for (const Shot shot : {kTwo, kSix}) {
-        SCOPED_TRACE(*shot.timing);
+    std::set<bool> sixes;
+    for (int ball = 0; ball < 20 && sixes.size() < 2; ++ball) {
+        const Shot shot = ball == 0 ? kTwo : kSix;
         // On the last ball of an over, so that no run-up cuts the celebration short.
         while (manager().ballsInOver < kBallsPerOver - 1)
             play(kNoShot);
         manager().striker().battingStats.runs = 48;
-        const int runs = play(shot);
-        const std::string picture = "iphone_shotScore_" + std::to_string(runs) + ".png";
+        batsman.strike(shot);
+        // One of the three paths of a six goes to a fielder, who leaps at it.
+        const bool leapt = delivery().pendingJump.has_value();
+        if (shot.timing == kSix.timing)
+            sixes.insert(leapt);
+        SCOPED_TRACE(std::to_string(*shot.timing) + (leapt ? ", a leap" : ""));
+        const std::string picture = "iphone_shotScore_" + std::to_string(delivery().lastBallRuns) + ".png";
         waitUntil([&picture] { return shows(picture); });
         waitUntil([&picture] { return !shows(picture); });
 
         const Batsman& celebrating = *game().currentBatsman;
-        const float seconds = static_cast<float>(celebrating.lengthOf("fifty")) * strokeFrameLength(game().shotTiming) *
-                              Resolution::GAME_FPS;
+        const float pace = leapt ? 1 : strokeFrameLength(game().shotTiming);
+        const float seconds = static_cast<float>(celebrating.lengthOf("fifty")) * pace * Resolution::GAME_FPS;
         wait(seconds - 0.05f);
         EXPECT_TRUE(celebrating.hasActions());
         wait(0.1f);
         EXPECT_FALSE(celebrating.hasActions());
     }
+    EXPECT_EQ(sixes.size(), 2);
 }
 
 TEST_F(Batting, DucksAndHatTricksAreShown)

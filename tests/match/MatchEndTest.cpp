@@ -137,13 +137,26 @@ TEST_F(MatchEnd, EachStepOfTheMatchIsLoggedAsItHappens)
     const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
         {[this] { begin(); },
          {"load anim assets called", "start sheet 1 loading", "sheet 1 loaded", "sheet 2 loaded", "sheet 3 loaded",
-          "setupGameplayScene called", "setupBatsman called", "setupBatsmanShadow called",
-          FormattedString("UMPIRE POSITION: %f, %f", umpire.x, umpire.y), "HUD displayed", "setTapButton called",
+          "setupGameplayScene called", "HUD displayed", "setupBatsman called", "setTapButton called",
+          "setupBatsmanShadow called", FormattedString("UMPIRE POSITION: %f, %f", umpire.x, umpire.y),
           "addBlurredBg called", "game started"}},
         {[this] { batsman.play(kFour); },
          {"bowlingBannerDisplayed FALSE", "removeBlurredBg() called", "bowlingBannerDisplayed FALSE",
           "playBallScoreAnimation called", "ballScoreSprite init",
           "called MatchEnds.  wickets is 0 currentOver is 0"}},
+        {[this] {
+             // A tapped ball is heard no more once it has been tapped, so only a finger that was down before the ball
+             // left the bowler's hand is heard when it is lifted.
+             batsman.play(kTwo);
+             EXPECT_EQ(std::ranges::count(logLines(), "bowlingBannerDisplayed FALSE"), 0);
+             waitUntil([] { return delivery().phase == Delivery::Phase::runUp; });
+             const Touch finger{.id = 1, .location = resolution().at(0.5f, 0.7f)};
+             activity().touch(TouchPhase::began, finger);
+             batsman.waitForBall();
+             activity().touch(TouchPhase::ended, finger);
+             EXPECT_FALSE(game().bowlingBannerShown);
+         },
+         {"bowlingBannerDisplayed FALSE"}},
         {[this] { batsman.playInnings({kSix}); },
          {"called MatchEnds.  wickets is 0 currentOver is 5", FormattedString("TS: %f", stars.threeStar),
           FormattedString("TWOSTAR: %f", stars.twoStar), FormattedString("OS: %f", stars.oneStar), "overs finished"}},

@@ -38,26 +38,31 @@ TEST_F(Rigs, TheBallIsDrawnBetweenItsEntriesAndHiddenNextToAZero)
     EXPECT_FLOAT_EQ(ball.ballSprite->scale(), 0.4f * r.ASSETS_SCALE_FACTOR);
 }
 
-TEST_F(Rigs, AShotBehindTheWicketRunsOnToTheEdgeAtOneSpeed)
+TEST_F(Rigs, AShotBehindTheWicketRunsOnToTheEdgeByOneStretchAFrame)
 {
     BallPath path;
     for (float entry = 0; entry < 30; ++entry)
         path.frames.push_back({{760 - 20 * entry, 400 - 10 * entry}, 1, {}, 0});
 
+    std::vector<int> framesToTheEdge;
     for (const int rate : {60, 120}) {
+        SCOPED_TRACE(rate);
         Ball ball(path);
         ball.setShot(path, true);
         ball.shotCursor = 27.1f;
         const float step = 38.0f / static_cast<float>(rate);
-        for (int frame = 0; frame < rate / 20; ++frame)
-            ball.updateShot(step);
+        for (int frame = 0; frame < 3; ++frame)
+            EXPECT_EQ(ball.updateShot(step), 27.1f);
         expectAt(*ball.ballSprite, resolution().design(155, 97.5f));
 
-        for (int frame = 0; frame < rate && !ball.shotEnded(); ++frame)
+        int frames = 3;
+        for (; !ball.shotEnded() && frames < rate; ++frames)
             ball.updateShot(step);
         EXPECT_TRUE(ball.shotEnded());
         EXPECT_LT(ball.ballSprite->position().x, resolution().scaled(15));
+        framesToTheEdge.push_back(frames);
     }
+    EXPECT_EQ(framesToTheEdge[0], framesToTheEdge[1]);
 }
 
 TEST_F(Rigs, ANewAnimationTakesThePlaceOfTheOld)

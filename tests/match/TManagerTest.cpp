@@ -1,12 +1,15 @@
 #include "core/SettingKeys.h"
 #include "core/Text.h"
 #include "engine/data/Settings.h"
+#include "layout/Resolution.h"
 #include "match/MatchTest.h"
 #include "match/academy/SMManager.h"
 #include "match/scoring/Career.h"
 #include "match/scoring/DVHUD.h"
 #include "match/scoring/ShotRules.h"
 #include "match/scoring/UpsellCounters.h"
+
+#include <cmath>
 
 namespace doraven::test {
 namespace {
@@ -75,7 +78,19 @@ TEST_F(Scorer, TheHudAlternatesItsRates)
 {
     open(chaseOf(120));
     EXPECT_TRUE(shows("(" + manager().bowlingTeam->shortName + " 120)"));
-    count({0, 4, 0, 0, 2, 0, 4});
+    // A dot is a mark like any other, centred on its place in the over.
+    count({0, 4});
+    const auto markAt = [](Point place) {
+        for (const ShownNode& node : look::nodes())
+            if (std::abs(node.rect.centre().x - place.x) < 0.5f && std::abs(node.rect.centre().y - place.y) < 0.5f)
+                return node;
+        abandonTest("No mark is centred there.");
+    };
+    EXPECT_EQ(markAt(resolution().BALL_SCORE_1_POSITION).name, ".");
+    EXPECT_EQ(markAt(resolution().BALL_SCORE_2_POSITION).name, "4");
+    EXPECT_FLOAT_EQ(markAt(resolution().BALL_SCORE_1_POSITION).rect.height,
+                    markAt(resolution().BALL_SCORE_2_POSITION).rect.height);
+    count({0, 0, 2, 0, 4});
     for (const std::string& text : {manager().battingTeam->shortName + "  10/0", std::string("OVERS  1.1    (20)")})
         EXPECT_TRUE(shows(text)) << text;
     EXPECT_TRUE(shows("CURRENT RR") && shows("8.6"));

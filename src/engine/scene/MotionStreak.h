@@ -18,6 +18,8 @@ public:
 
     /// In the parent's space.
     void moveHeadTo(Point place);
+    /// Where it was last moved to; the origin before that.
+    Point head() const { return m_marks.empty() ? Point{} : m_marks.back().place; }
 
 protected:
     void onEnter() override;

@@ -29,6 +29,7 @@ public:
 
     /// Mirrors the picture within the content box, and not the children.
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
+    bool isFlippedX() const { return m_flippedX; }
 
     Blend blend() const { return m_blend; }
     void setBlend(Blend blend) { m_blend = blend; }

@@ -20,8 +20,11 @@
 namespace doraven {
 namespace {
 
-/// The grid on which the card's contents are placed, and some widths on it.
+/// The grid on which the card's contents are placed, and some widths on it. They go at their fractions of the card as
+/// it is drawn, not at these points: a card of 933 by 1033 points would be taller than every window, and the name or
+/// "TAP TO CONTINUE" would fall off the screen.
 constexpr Size kGrid{933, 1033};
+/// A longer name is shrunk to fit, or it would run over the card's edge.
 constexpr float kNameRoom = 360;
 constexpr float kIntroWidth = 235;
 

@@ -15,6 +15,7 @@ namespace {
 /// Places on the card, as fractions of its size. The names and the flags stand to either side of the middle.
 constexpr float kSidesY = 0.7466919f;
 constexpr float kNameOffset = 0.1f;
+/// A longer name is shrunk to fit, or it would run over the card's edge.
 constexpr float kNameRoom = 0.37f;
 constexpr float kFlagOffset = 0.055f;
 constexpr std::array kTaskY{0.5652174f, 0.489603f, 0.41398865f};

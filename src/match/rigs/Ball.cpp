@@ -11,8 +11,8 @@ namespace {
 /// A delivery's sizes are recorded smaller than a shot's.
 constexpr float kDeliveryMagnification = 2.5f;
 
-/// In design points a game frame: 15 in every sixtieth of a second.
-constexpr float kRunOnSpeed = 15 * 60 * Metrics::GAME_FPS;
+/// How far a shot that runs on goes on every display frame, whatever the frame's length, in design points.
+constexpr float kRunOnStretch = 15;
 /// The line on which a shot runs on is taken from this many entries at the end of its path.
 constexpr size_t kRunOnEntries = 8;
 
@@ -77,7 +77,7 @@ float Ball::updateBall(float step)
 float Ball::updateShot(float step)
 {
     if (isRunningOn()) {
-        runOn(step);
+        runOn();
         return shotCursor;
     }
     drawAt(*m_shot, shotCursor, {}, 1);
@@ -117,7 +117,7 @@ bool Ball::isRunningOn() const
     return m_runsOn && shotCursor > lengthOf(*m_shot) - 3;
 }
 
-void Ball::runOn(float step)
+void Ball::runOn()
 {
     const auto fromEnd = [this](size_t count) { return m_shot->frames[m_shot->frames.size() - count].position; };
     const bool endsHidden = Spot{fromEnd(2)}.isHidden();
@@ -125,7 +125,7 @@ void Ball::runOn(float step)
     const Point earlier = fromEnd(endsHidden ? kRunOnEntries : 3);
     const float slope = earlier.x == last.x ? 0 : (earlier.y - last.y) / (earlier.x - last.x);
 
-    shotOvershoot += kRunOnSpeed * step;
+    shotOvershoot += kRunOnStretch;
     const Point position = resolution().design(last.x - shotOvershoot, last.y - shotOvershoot * slope);
     if (position.x > 0)
         ballSprite->setPosition(position);

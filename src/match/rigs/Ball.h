@@ -20,7 +20,8 @@ public:
     /// A shot that `runsOn` is carried beyond its path to the edge of a screen that is wider than the design.
     void setShot(const BallPath& shot, bool runsOn);
 
-    /// Each draws the ball at its cursor, then adds `step` to the cursor and returns it.
+    /// Each draws the ball at its cursor, then adds `step` to the cursor and returns it. A shot that runs on keeps its
+    /// cursor instead, and goes the same stretch on each call, until it is off the screen.
     float updateBall(float step);
     float updateShot(float step);
 
@@ -39,7 +40,7 @@ public:
 private:
     void drawAt(const BallPath& path, float cursor, Point offset, float magnification) const;
     bool isRunningOn() const;
-    void runOn(float step);
+    void runOn();
 
     const BallPath& m_delivery;
     const BallPath* m_shot = nullptr;

@@ -44,6 +44,8 @@ public:
     }
 };
 
+/// A fielder keeps the ball's pace, that of the match's own frames, whatever the stroke's: at the stroke's pace his
+/// hands would not close when the ball arrives.
 class Fielder : public FieldRig {
 public:
     /// The still frame in which he lies after a dive.

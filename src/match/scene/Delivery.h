@@ -53,6 +53,8 @@ struct Delivery {
     /// after it leaves the bat; a ball played on rolls onto them late in the shot; the keeper takes an edge.
     bool bowledPending = false;
     bool bowledOffShot = false;
+    /// The stumps have been broken by the first of those: the ball never got away.
+    bool bowledAtOnce = false;
     bool keeperCatchPending = false;
     /// Also still to come: the fielders who catch the ball, who stop it, and who leap at a six.
     const Fielding* pendingCatch = nullptr;

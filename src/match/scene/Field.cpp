@@ -43,10 +43,10 @@ float depthScale(float y)
 Field::Field(const Ground& ground)
 {
     setupPitch(ground);
-    setupBatsman();
-    logInfo("setupBatsman called");
-    setupBatsmanShadow();
-    logInfo("setupBatsmanShadow called");
+}
+
+void Field::setupTheOthers()
+{
     setupNonStriker();
     setupBowler();
     setupAllFielders();

@@ -17,8 +17,13 @@ public:
     /// How long the spot of `showBounceSpot` lasts.
     static constexpr float kBounceSpotSeconds = 1.4f;
 
-    /// The two sides wear the game state's kits.
+    /// The pitch alone. The scene's set-up then brings on the others in these steps, in this order, between steps of
+    /// its own. The two sides wear the game state's kits.
     explicit Field(const Ground& ground);
+    void setupBatsman();
+    void setupBatsmanShadow();
+    /// The non-striker, the bowler, the fielders, the umpire and both sets of stumps.
+    void setupTheOthers();
 
     /// Mirrors the field for a left-hander, and puts the bowler on the side of the wicket that suits his arm.
     void setupBatsmanBowlingHand(Hand batHand, Hand bowlHand);
@@ -50,8 +55,6 @@ public:
 
 private:
     void setupPitch(const Ground& ground);
-    void setupBatsman();
-    void setupBatsmanShadow();
     void setupNonStriker();
     void setupBowler();
     void setupAllFielders();

@@ -59,6 +59,8 @@ void GamePlay::onEnter()
     m_game.inningsNumber = 1;
     m_game.framePeriod = Resolution::GAME_FPS;
     m_game.clearOverStats();
+    // Cleared at every start, not only when a match is quit: a bat changed in one tournament match, or before a
+    // restart, would otherwise keep the next match, whose bat was not changed, from reporting its bat and its rate.
     PurchaseManager::sharedHelper().batChangedInMatch = false;
     resetScoresAndWickets();
     setState(hasIntroAndPowerOvers(m_game.gameMode) ? GamePlayState::matchIntroS : GamePlayState::newOverS);

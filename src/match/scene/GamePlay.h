@@ -126,6 +126,7 @@ protected:
 
     /// GamePlayShot.cpp: the tap and what comes of it.
     void ccTouchesBegan(const Touch& touch) override;
+    void ccTouchesEnded(const Touch& touch) override;
     /// Plays the ball's one stroke as if the timing clock read `timing`. `variant`, 0 to 2, picks among the paths.
     void playStroke(ShotSide side, float timing, int variant);
     /// Sets the ball's result from the timing of the tap.
@@ -263,6 +264,8 @@ private:
     void displayMatchIntro();
     void overChange();
     void delayAfterBowlingBanner();
+    /// Bowls the next ball a little after the bowling banner has gone.
+    void waitAfterBowlingBanner();
     void showPOSplashScreenAfterFirstOver();
     void POSplashTapped();
     void continueAfterPowerOver();

@@ -36,7 +36,12 @@ void useTiming(GameState& game, const DeliveryTiming& timing)
     game.timingBehindFrame = timing.behind;
 }
 
-/// To a hundredth of a frame, so that rounding in the sum of the display's steps cannot decide a window.
+/// The game frames since the ball reached the timing's start frame, read from where the ball is rather than added up
+/// step by step. A clock that took a step only once the ball had reached that frame before the step would lag the
+/// ball by up to a step, and so move the windows with the display's rate: at 60 frames a second by half a frame for
+/// fast and medium balls, at 30 by more than a window for a medium ball. Read from the ball, the ball is at the bat at
+/// 21 and the windows are the same at any rate. It is rounded to a hundredth of a frame, so that the sum of the
+/// display's steps cannot decide a window by its last digit.
 float timingAt(float cursor, int startFrame)
 {
     constexpr float kDivisions = 100;
@@ -155,6 +160,8 @@ void GamePlay::throwBall()
     bowlDelivery();
 }
 
+/// The ball's first step is what the run-up's last step left over, for the reason that `timingAt` gives: a first step
+/// of its own would put the ball, and the timing with it, a step behind at a low display rate.
 void GamePlay::bowlDelivery()
 {
     m_delivery.phase = Phase::flight;

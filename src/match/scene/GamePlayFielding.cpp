@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/Sounds.h"
 #include "engine/platform/Audio.h"
+#include "layout/Resolution.h"
 #include "match/rigs/Ball.h"
 #include "match/scene/Field.h"
 #include "match/scene/MatchLayers.h"
@@ -56,8 +57,11 @@ void GamePlay::checkDismissal(const BallPath& shot)
 
 void GamePlay::checkFielderCatch(const BallPath& shot)
 {
-    if (shot.fielder)
-        m_delivery.pendingCatch = &*shot.fielder;
+    if (!shot.fielder)
+        return;
+    m_delivery.pendingCatch = &*shot.fielder;
+    if (!isDive(*shot.fielder))
+        m_game.framePeriod = Resolution::GAME_FPS;
 }
 
 void GamePlay::checkKeeperOut()
@@ -75,7 +79,9 @@ void GamePlay::checkLBW(const BattingAction& action)
 {
     constexpr float kCheerSeconds = 0.8f;
     dismiss("LBW off ");
-    afterBeats(static_cast<float>(m_game.timingBatFrame) - m_delivery.deliveryClock, [this] { playFielders(); });
+    const float beatsToBat = static_cast<float>(m_game.timingBatFrame) - m_delivery.deliveryClock;
+    afterBeats(beatsToBat, [this] { playFielders(); });
+    afterBeats(beatsToBat, [this] { playAppeal(); });
     performSelectorAfterDelay([this] { playCheer(); }, kCheerSeconds);
     setShotData(action.ballAnimation);
 }
@@ -105,7 +111,6 @@ void GamePlay::moveFielders()
     }
 }
 
-/// A fielder keeps the ball's pace whatever the stroke's, or his hands would not close when it arrives.
 void GamePlay::playFielderAnimation(const Fielding& fielding)
 {
     Fielder& catcher = fieldLayer->fielder(fielding.index);
@@ -115,6 +120,7 @@ void GamePlay::playFielderAnimation(const Fielding& fielding)
 
 void GamePlay::playRemaining(const Fielder* diver)
 {
+    m_game.framePeriod = Resolution::GAME_FPS;
     if (ball)
         ball->hide();
     playAppeal();
@@ -129,13 +135,14 @@ void GamePlay::stopBall(const Fielding& fielding)
 
 void GamePlay::playSixAnimation(int jumper)
 {
+    m_game.framePeriod = Resolution::GAME_FPS;
     fieldLayer->fielder(jumper).playFielderAnimationWithRestoreFrame("appealFielder", Rig::kAtRest);
 }
 
 void GamePlay::bowled()
 {
     constexpr float kRoarSeconds = 0.2f;
-    m_delivery.bowledPending = false;
+    m_delivery.bowledAtOnce = std::exchange(m_delivery.bowledPending, false);
     m_delivery.bowledOffShot = false;
     bowlCompleted();
     fieldLayer->breakStumps();
@@ -151,6 +158,7 @@ void GamePlay::bowled()
 
 void GamePlay::playFielders()
 {
+    m_game.framePeriod = Resolution::GAME_FPS;
     fieldLayer->celebrate();
     playAppeal();
 }

@@ -74,6 +74,11 @@ void GamePlay::removeBowlingCard()
     // The score panels are left as they are: after the intro they wait for the first ball.
     removeBlurredBg();
     showHud();
+    waitAfterBowlingBanner();
+}
+
+void GamePlay::waitAfterBowlingBanner()
+{
     performSelectorAfterDelay([this] { delayAfterBowlingBanner(); }, kAfterBannerSeconds);
 }
 
@@ -179,6 +184,9 @@ void GamePlay::removeScoreCard()
     continueAfterScoreCard();
 }
 
+/// The ends change after every over that has been completed, whether or not its last ball took a wicket. The ends
+/// belong to the odd and the even overs: left as they were after an over that ended with a wicket, they would show the
+/// next over from the wrong end, and the one after it from that same end again.
 void GamePlay::continueAfterScoreCard()
 {
     if (m_game.matchOver)

@@ -81,9 +81,17 @@ void GamePlay::setupGameplayScene()
 {
     logInfo("setupGameplayScene called");
     setupStadium();
+    fieldLayer->setupBatsman();
+    m_game.currentBatsman = fieldLayer->batsman.get();
+    logInfo("setupBatsman called");
     setTapButton();
+    fieldLayer->setupBatsmanShadow();
+    logInfo("setupBatsmanShadow called");
+    fieldLayer->setupTheOthers();
     m_popUps = addChild(create<Node>(), {.z = kZPopUp});
     setupInGamePauseButton();
+    // The marker starts as a tap's reset leaves it, in the picture of the hints if there are to be any.
+    tapMarker->resetTapButtonImage(showsHint());
     addBlurredBg();
     startGameLoop();
 
@@ -114,14 +122,13 @@ void GamePlay::setupStadium()
     stadium = addChild(create<Sprite>(ground.ends[0]), {.at = resolution().centre(), .z = kZStadium});
     fieldLayer = addChild(create<Field>(ground), {.z = kZField});
     logInfo("HUD displayed");
-    m_game.currentBatsman = fieldLayer->batsman.get();
     if (!blurredBackground)
         blurredBackground = makeBlurredGround(ground);
 }
 
 void GamePlay::setTapButton()
 {
-    addChild(makeTapButtons(), {.z = kZTapAreas});
+    addChild(makeTapButtons(), {.z = m_game.gameMode == kModeAcademy ? kZAcademyTapAreas : kZTapAreas});
     tapMarker = addChild(create<TapMarker>(), {.z = kZTapMarker});
     logInfo("setTapButton called");
 }

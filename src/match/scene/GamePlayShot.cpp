@@ -51,15 +51,32 @@ Colour trailColour(BatType bat)
 
 void GamePlay::ccTouchesBegan(const Touch& touch)
 {
+    constexpr float kTapImageSeconds = 1.5f;
     if (m_game.isPaused || leaving || m_delivery.phase != Delivery::Phase::flight || m_delivery.tapped)
         return;
+    // The ball's only tap: no finger is heard again until the next ball.
+    setTouchEnabled(false);
     const ShotSide area = hitAreaAt(touch.location);
-    if (area != ShotSide::none)
-        tapMarker->showTap(area, showsHint());
+    if (area != ShotSide::none) {
+        tapMarker->showTap(area);
+        performSelectorAfterDelay([this] { tapMarker->resetTapButtonImage(showsHint()); }, kTapImageSeconds);
+    }
 
     m_game.shotDirection = sideForHand(area, m_game.batHand);
     m_game.shotTiming = area == ShotSide::none ? 0 : m_delivery.timingClock;
     playStroke(m_game.shotDirection, m_game.shotTiming, static_cast<int>(nextArc4random() % kShotVariants));
+}
+
+/// Heard only while a ball in flight waits for its tap, so only from a finger that was put down before the ball left
+/// the bowler's hand.
+void GamePlay::ccTouchesEnded(const Touch& /*touch*/)
+{
+    if (m_game.isPaused)
+        return;
+    m_game.bowlingBannerShown = false;
+    logInfo("bowlingBannerDisplayed FALSE");
+    if (gameState == GamePlayState::newOverS)
+        waitAfterBowlingBanner();
 }
 
 void GamePlay::playStroke(ShotSide side, float timing, int variant)
@@ -72,20 +89,25 @@ void GamePlay::playStroke(ShotSide side, float timing, int variant)
     if (!action)
         return;
 
-    // A stroke at a ball that has gone by is only for show.
-    if (!m_delivery.ballMissed && timing <= kBallAtBat) {
-        if (action->stroke == Stroke::timed)
-            playTimedStroke(*action, variant);
-        else if (action->stroke == Stroke::leave)
-            checkLBW(*action);
-    }
+    // A stroke at a ball that has gone by is only for show. Timed as late, it would still meet the bat's bonus, which
+    // would turn a batsman who is bowled already into a dot ball while his stumps break and the card says "Bowled by".
+    const bool inTime = !m_delivery.ballMissed && timing <= kBallAtBat;
+    if (inTime && action->stroke == Stroke::timed)
+        checkTiming();
+    // The stroke starts at the pace of its timing, so that the bat meets the ball; what comes of it may then set the
+    // pace back for the rest of the ball.
     fieldLayer->batsman->playBatsmanAnimationWithRestoreFrame(action->batAnimation, Batsman::kReady,
                                                               m_game.framePeriod);
+    if (!inTime)
+        return;
+    if (action->stroke == Stroke::timed)
+        playTimedStroke(*action, variant);
+    else if (action->stroke == Stroke::leave)
+        checkLBW(*action);
 }
 
 void GamePlay::playTimedStroke(const BattingAction& action, int variant)
 {
-    checkTiming();
     if (m_delivery.lastBallRuns == 0)
         return ballMiss();
 
@@ -176,7 +198,7 @@ void GamePlay::playShotAnimation(float frames)
     moveFielders();
     projectileTrail();
     if (ball->shotEnded()) {
-        if (m_delivery.ballDone && m_delivery.dismissal.starts_with(Delivery::kBowledBy))
+        if (m_delivery.bowledAtOnce)
             logInfo("Bowled");
         endFlight();
     }
@@ -203,8 +225,12 @@ void GamePlay::projectileTrail()
     const Point place = ball->ballSprite->position();
     const bool inDesign = place.x > r.SCREEN_OFFSET_X && place.x < r.WINDOW_WIDTH - r.SCREEN_OFFSET_X;
     sixTrail->setVisible(inDesign && place.y < r.WINDOW_HEIGHT);
-    if (sixTrail->isVisible() && ball->shotCursor > kTrailFrame)
-        sixTrail->moveHeadTo(fieldLayer->convertToWorldSpace(place));
+    if (!sixTrail->isVisible() || ball->shotCursor <= kTrailFrame)
+        return;
+    // A left-hander's trail follows the middle of the ball across the mirrored field; a right-hander's follows the
+    // corner that the ball's picture is drawn from.
+    const bool mirrored = m_game.batHand == Hand::left;
+    sixTrail->moveHeadTo(mirrored ? fieldLayer->convertToWorldSpace(place) : ball->ballSprite->convertToWorldSpace({}));
 }
 
 } // namespace doraven

@@ -8,6 +8,8 @@ namespace doraven {
 inline constexpr int kZStadium = 0;
 inline constexpr int kZField = 3;
 inline constexpr int kZTapAreas = 3;
+/// Under the field, so that the ball and its shadow pass over them.
+inline constexpr int kZAcademyTapAreas = 2;
 inline constexpr int kZSixTrail = 4;
 inline constexpr int kZTapMarker = 10;
 inline constexpr int kZBlurredBackground = 13;

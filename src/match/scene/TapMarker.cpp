@@ -9,7 +9,6 @@ namespace {
 
 constexpr const char* kHintImage = "iphone_buttons_red.png";
 constexpr float kFadeSeconds = 1;
-constexpr float kTapImageSeconds = 1.5f;
 
 Point placeOnSide(ShotSide side)
 {
@@ -46,23 +45,21 @@ TapMarker::TapMarker() : Sprite(Resolution::BACK_BUTTON_PRESSED)
     setOpacity(0);
 }
 
-/// The glow of a tap is round, so the marker keeps the way round that a hint may have given it.
-void TapMarker::showTap(ShotSide side, bool armed)
+void TapMarker::showTap(ShotSide side)
 {
     stopAllActions();
     setImage(Resolution::BACK_BUTTON_PRESSED);
     setPosition(placeOnSide(side));
     setOpacity(kOpaque);
     runAction(act::fadeOut(kFadeSeconds));
-    runAction(act::sequence({act::delay(kTapImageSeconds), act::call([this, armed] { resetTapButtonImage(armed); })}));
 }
 
-/// A hint that comes soon after a tap takes the place of the tap's reset.
 void TapMarker::showHint(ShotSide side)
 {
     stopAllActions();
-    setImage(kHintImage);
-    putOnSide(*this, side);
+    setPosition(placeOnSide(side));
+    if (side == ShotSide::left)
+        setFlippedX(true);
     setOpacity(0);
     runAction(act::sequence({act::fadeIn(kFadeSeconds), act::fadeOut(kFadeSeconds)}));
 }

@@ -16,11 +16,13 @@ class TapMarker : public Sprite {
 public:
     TapMarker();
 
-    /// A marker that is armed, one that shows hints, takes the hint's picture again a while after the tap.
-    void showTap(ShotSide side, bool armed);
-    /// Points out the side that suits the coming ball.
+    /// The glow of a tap is round, so the marker keeps the way round that a hint may have given it.
+    void showTap(ShotSide side);
+    /// Points out the side that suits the coming ball, in the picture that the marker has: a hint that comes soon
+    /// after a tap fades in with the tap's picture, until the tap's reset.
     void showHint(ShotSide side);
-    /// The picture for the next hint, if the marker is armed, the right way round.
+    /// The picture for the next hint, if the marker is armed, the right way round. Nothing else turns a hint on the
+    /// left back.
     void resetTapButtonImage(bool armed);
 };
 

@@ -12,10 +12,6 @@
 namespace doraven {
 namespace {
 
-/// A full stop as it is written would be lost on the rim of its circle, so it is enlarged and moved to the middle.
-constexpr float kDotScale = 2;
-constexpr Point kCentreOfDot{0.5f, 0.27f};
-
 const GameState& game()
 {
     return GameState::sharedGameState();
@@ -162,13 +158,11 @@ void DVHUD::showBowler(const char* tag, const Player& bowler)
 
 void DVHUD::markBall(int ball, int result)
 {
-    // A skill test runs from one over into the next without announcing it.
+    // A skill test runs from one over into the next without announcing it, so nothing else would empty the strip, and
+    // the last over's marks would stand as this over's.
     if (ball == 0)
         clearOverStatsLabel();
-    Label& mark = *overStripLabels[static_cast<size_t>(ball)];
-    mark.setText(markFor(result));
-    mark.setAnchorPoint(result == 0 ? kCentreOfDot : anchor::kCentre);
-    mark.setScale(resolution().ASSETS_SCALE_FACTOR * (result == 0 ? kDotScale : 1));
+    overStripLabels[static_cast<size_t>(ball)]->setText(markFor(result));
 }
 
 void DVHUD::clearOverStatsLabel()
