@@ -28,9 +28,11 @@ bool lowerVolumes()
     Audio& audio = Audio::sharedAudio();
     if (audio.backgroundMusicVolume() <= 0 && audio.effectsVolume() <= 0)
         return false;
+    const float effects = audio.effectsVolume() - kFadeStep;
     audio.setBackgroundMusicVolume(audio.backgroundMusicVolume() - kFadeStep);
-    audio.setEffectsVolume(audio.effectsVolume() - kFadeStep);
-    logInfo("Effects Volume %f", audio.effectsVolume());
+    audio.setEffectsVolume(effects);
+    // The device keeps to 0, but the line gives the lowered volume as it is, a little below 0 at the last step.
+    logInfo("Effects Volume %f", effects);
     return true;
 }
 

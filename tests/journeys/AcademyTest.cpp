@@ -239,7 +239,7 @@ TEST_F(Academy, APracticeShowsItsBallsOnTheGraphAndLeavesNoRecord)
         if (!graphDue)
             continue;
         EXPECT_EQ(resultsOnGraph(), results);
-        tap(find(R::AM_HUD_LEFT).value().centre());
+        tap(find(R::MANHATTAN_GRAPH_ASSET).value().centre());
     }
     waitFor("PIETER DE TRUNDLER");
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Academy - finished", "quit", "no"}), 1);

@@ -8,6 +8,8 @@
 #include "match/MatchTest.h"
 #include "match/academy/SMManager.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 namespace doraven::test {
@@ -144,6 +146,33 @@ TEST_F(AcademyMatch, TheBallPassesOverTheTapAreasHereAndUnderThemInAMatch)
     restart();
     begin();
     EXPECT_TRUE(drawnFirst(resolution().PITCH, R::TAP_BUTTON));
+}
+
+TEST_F(AcademyMatch, ThePauseKeepsTheHudSaysNothingOfTheMatchsPauseAndWaitsForTheGraph)
+{
+    const auto loggedAny = [this](std::initializer_list<std::string_view> lines) {
+        return std::ranges::any_of(
+            logLines(), [&](const std::string& line) { return std::ranges::find(lines, line) != lines.end(); });
+    };
+    beginPractice();
+    batsman.waitForBall();
+    forgetRecord();
+    activity().pressKey(Key::menu);
+    waitFrames();
+    EXPECT_TRUE(shows(R::RESUME_BUTTON) && shows("0/0"));
+    EXPECT_FALSE(loggedAny({"pause  menu clicked", "pause  menu fade out complete", "GAME PAUSED"}));
+    EXPECT_THAT(logLines(), testing::Contains("Sound effect and back ground music has been faded out "));
+    tap(R::RESUME_BUTTON);
+
+    // A panel tapped while the graph is up clicks, and leaves the graph as it is.
+    batsman.play(kWicket);
+    waitUntil([] { return game().scoreCardShown; });
+    forgetRecord();
+    tap(R::AM_HUD_RIGHT);
+    EXPECT_EQ(timesHeard(sound::kClick), 1);
+    EXPECT_TRUE(shows(R::MANHATTAN_GRAPH_ASSET) && !shows(R::RESUME_BUTTON));
+    tap(R::SCORECARD_CONT_BUTTON);
+    EXPECT_FALSE(shows(R::MANHATTAN_GRAPH_ASSET));
 }
 
 TEST_F(AcademyMatch, TheLastBallCountsOnceAndCanPassTheTest)

@@ -8,24 +8,40 @@
 #include "match/MatchTest.h"
 #include "match/scoring/UpsellCounters.h"
 
+#include <gmock/gmock.h>
+
 namespace doraven::test {
 namespace {
 
 /// A power over with every kind of ball in it, and a win in the next over.
 const std::vector<Shot> kShots{kSix, kNoShot, kWicket, kThree, {3.0f}, kFour, kTwo};
 constexpr int kTarget = 14;
+constexpr char kFadedOut[] = "Sound effect and back ground music has been faded out ";
 
 struct Played {
     int deliveries = 0;
     /// Those in which the game was not paused.
     int frames = 0;
+    int pauses = 0;
+    /// Paused frames in which the runs picture of a ball played on behind the menu.
+    int framesRunOn = 0;
+    /// Pauses that outlasted a runs picture: the match takes the ball's next step only once it goes on.
+    int picturesEnded = 0;
 };
+
+/// The ball has been counted, and its runs picture has yet to end.
+bool runsPictureIsPlaying()
+{
+    const GamePlay* match = GameState::sharedGameState().currentGamePlay;
+    return match && match->hasBall() && match->delivery().ballDone && match->delivery().lastBallRuns != 0;
+}
 
 class Interruptions : public MatchTest {
 protected:
     /// Plays the shots and leaves the match, with `interrupt` before every frame.
     Played playThrough(const std::function<void()>& interrupt)
     {
+        m_played = {};
         restart();
         settings().setBool(setting::kIsPowerOverOn, true);
         settings().setBool(setting::kPowerOverSplashOnUpdate, false);
@@ -34,7 +50,7 @@ protected:
         begin(chaseOf(kTarget));
         bowlOnly("2132");
 
-        Played played;
+        Played& played = m_played;
         for (bool wasInPlay = false; look::match(); ++played.frames) {
             if (played.frames > 60 * 60)
                 abandonTest("The match is stuck.");
@@ -67,19 +83,34 @@ protected:
     {
         if (!game().isPaused)
             return;
-        waitFrames(8);
+        ++m_played.pauses;
+        const bool pictureWasPlaying = runsPictureIsPlaying();
+        for (int frame = 0; frame < 8; ++frame) {
+            m_played.framesRunOn += runsPictureIsPlaying();
+            waitFrames();
+        }
+        m_played.picturesEnded += pictureWasPlaying && !runsPictureIsPlaying();
         activity().pressKey(Key::back);
         ASSERT_FALSE(game().isPaused);
     }
+
+    /// The keys only ask for the pause, which the next frame brings.
+    void pauseByKey()
+    {
+        activity().pressKey(Key::back);
+        waitFrames();
+    }
+
+private:
+    Played m_played;
 };
 
+/// Only the ball's runs picture plays on behind the menu, and with it the count of the ball.
 TEST_F(Interruptions, APauseAtAnyMomentChangesNothing)
 {
     const Played undisturbed = playThrough([] {});
-    const auto byKey = [this] {
-        activity().pressKey(Key::menu);
-        activity().pressKey(Key::menu);
-        resumeIfPaused();
+    const auto framesOfPlay = [](const Played& played) {
+        return played.frames + played.framesRunOn - played.picturesEnded;
     };
     const auto byBackground = [this] {
         activity().setInBackground(true);
@@ -87,8 +118,19 @@ TEST_F(Interruptions, APauseAtAnyMomentChangesNothing)
         activity().setInBackground(false);
         resumeIfPaused();
     };
-    EXPECT_EQ(playThrough(byKey).frames, undisturbed.frames);
-    EXPECT_EQ(playThrough(byBackground).frames, undisturbed.frames);
+    const Played inBackground = playThrough(byBackground);
+    EXPECT_EQ(framesOfPlay(inBackground), undisturbed.frames);
+    EXPECT_GT(inBackground.framesRunOn, 0);
+
+    // A key only raises the flag, and in the frame in which the tick answers it the players move on without the ball.
+    const auto byKey = [this] {
+        activity().pressKey(Key::menu);
+        activity().pressKey(Key::menu);
+        resumeIfPaused();
+    };
+    const Played byKeys = playThrough(byKey);
+    EXPECT_LE(framesOfPlay(byKeys), undisturbed.frames);
+    EXPECT_GE(framesOfPlay(byKeys), undisturbed.frames - byKeys.pauses);
 }
 
 TEST_F(Interruptions, APauseRequestThatIsOvertakenDoesNotStopTheGame)
@@ -161,9 +203,11 @@ TEST_F(Interruptions, OnlyTheBannerAScoreCardOrTheEndRefuseAPauseAndOnlyTheEndWi
     begin();
     reachSplash();
     game().currentGamePlay->pauseMenu();
+    forgetRecord();
     activity().pressKey(Key::back);
     wait(0.5f);
     EXPECT_TRUE(shows("PowerOver_first_run.png") && !shows(Resolution::FIELD_STUMPS));
+    EXPECT_THAT(logLines(), testing::Not(testing::Contains("removeBlurredBg in resumePMenu")));
 }
 
 TEST_F(Interruptions, TheScoreCardOfThePauseMenuLeadsBackToIt)
@@ -172,9 +216,9 @@ TEST_F(Interruptions, TheScoreCardOfThePauseMenuLeadsBackToIt)
     batsman.play(kWicket);
     wait(1);
     tap(Resolution::HUD_ASSET_RIGHT);
-    // What has just happened stands still behind the menu.
+    // The duck stands still behind the menu, and the runs picture plays on and ends there.
     wait(3);
-    EXPECT_TRUE(shows("iphone_shotScore_-1.png") && shows(Resolution::DUCK_ASSET));
+    EXPECT_TRUE(!shows("iphone_shotScore_-1.png") && shows(Resolution::DUCK_ASSET));
     tap(Resolution::SCORECARD_BUTTON);
     wait(3);
     activity().pressKey(Key::back);
@@ -182,9 +226,24 @@ TEST_F(Interruptions, TheScoreCardOfThePauseMenuLeadsBackToIt)
 
     tap(Resolution::SCORECARD_CONT_BUTTON);
     tap(Resolution::RESUME_BUTTON);
-    EXPECT_FALSE(happensWithin(1.2f, [] { return game().scoreCardShown; })) << "the runs picture stood still";
-    EXPECT_TRUE(happensWithin(0.2f, [] { return game().scoreCardShown; }));
+    // The wicket was counted behind the menu, and its card comes at once.
+    waitFrames();
+    EXPECT_TRUE(game().scoreCardShown);
     EXPECT_EQ(batsman.play(kSix), 6);
+}
+
+TEST_F(Interruptions, ABallWhoseRunsPictureEndsBehindTheMenuIsShownByTheHudAtTheResume)
+{
+    begin();
+    const std::string side = manager().battingTeam->shortName;
+    batsman.play(kFour);
+    pauseByKey();
+    wait(3);
+    EXPECT_FALSE(shows("iphone_shotScore_4.png"));
+    tap(Resolution::RESUME_BUTTON);
+    EXPECT_TRUE(shows(side + "  4/0"));
+    EXPECT_EQ(batsman.play(kTwo), 2);
+    EXPECT_EQ(manager().ballsBowled(), 2);
 }
 
 TEST_F(Interruptions, RestartAndQuitLeaveNothingOfTheBallBehind)
@@ -195,7 +254,7 @@ TEST_F(Interruptions, RestartAndQuitLeaveNothingOfTheBallBehind)
         for (const char* button : {Resolution::RESTART_BUTTON, Resolution::QUIT_BUTTON}) {
             batsman.strike(kSix);
             wait(moment);
-            activity().pressKey(Key::back);
+            pauseByKey();
             tap(button);
             if (button == std::string_view(Resolution::QUIT_BUTTON)) {
                 batsman.leaveMatch();
@@ -224,7 +283,7 @@ TEST_F(Interruptions, AQuitIsLoggedAsTheEndOfTheMatchWithNoStars)
     for (const auto& [setup, event] : cases) {
         begin(setup);
         batsman.play(kSix);
-        activity().pressKey(Key::back);
+        pauseByKey();
         tap(Resolution::QUIT_BUTTON);
         batsman.leaveMatch();
         EXPECT_EQ(countCalls({event[0], event[1]}), 1) << event[1];
@@ -234,25 +293,44 @@ TEST_F(Interruptions, AQuitIsLoggedAsTheEndOfTheMatchWithNoStars)
 
 TEST_F(Interruptions, TheSoundComesBackHoweverShortThePause)
 {
-    const Audio& audio = Audio::sharedAudio();
+    const Audio& mixer = Audio::sharedAudio();
+    const auto fadeIsLogged = [this] {
+        return std::ranges::any_of(logLines(),
+                                   [](const std::string& line) { return line.starts_with("Effects Volume"); });
+    };
     begin();
     batsman.play(kTwo);
+    forgetRecord();
+    pauseByKey();
+    waitFrames(2);
+    EXPECT_TRUE(fadeIsLogged());
+    EXPECT_THAT(logLines(), testing::Not(testing::Contains(kFadedOut)));
+    // The click of the resume is heard at the volume that the fade has reached; the effects then come back whole.
+    const float faded = mixer.effectsVolume();
+    forgetRecord();
     activity().pressKey(Key::back);
-    waitFrames(3);
-    activity().pressKey(Key::back);
+    EXPECT_LT(faded, 1);
+    EXPECT_EQ(audio(), (std::vector<std::string>{sound::kClick, "effects at 1.00"}));
     wait(1);
-    EXPECT_EQ(audio.effectsVolume(), 1);
-    EXPECT_NEAR(audio.backgroundMusicVolume(), 0.3f, 0.02f);
+    EXPECT_EQ(mixer.effectsVolume(), 1);
+    EXPECT_NEAR(mixer.backgroundMusicVolume(), 0.3f, 0.02f);
 
-    activity().pressKey(Key::back);
+    pauseByKey();
     wait(1);
-    EXPECT_EQ(audio.effectsVolume() + audio.backgroundMusicVolume(), 0);
+    EXPECT_EQ(mixer.effectsVolume() + mixer.backgroundMusicVolume(), 0);
     tap(Resolution::SOUND_ON_BUTTON);
     EXPECT_TRUE(shows(Resolution::SOUND_OFF_BUTTON));
     tap(Resolution::RESUME_BUTTON);
     wait(1);
     EXPECT_FALSE(game().isSound);
-    EXPECT_EQ(audio.effectsVolume() + audio.backgroundMusicVolume(), 0);
+    EXPECT_EQ(mixer.effectsVolume() + mixer.backgroundMusicVolume(), 0);
+
+    // With no music to fade, the pause silences the effects at once, and says so.
+    forgetRecord();
+    pauseByKey();
+    EXPECT_FALSE(fadeIsLogged());
+    EXPECT_THAT(logLines(), testing::Contains(kFadedOut));
+    EXPECT_EQ(audio(), (std::vector<std::string>{sound::kClick, "effects at 0.00"}));
 }
 
 } // namespace

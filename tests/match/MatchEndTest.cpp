@@ -157,6 +157,11 @@ TEST_F(MatchEnd, EachStepOfTheMatchIsLoggedAsItHappens)
              EXPECT_FALSE(game().bowlingBannerShown);
          },
          {"bowlingBannerDisplayed FALSE"}},
+        {[this] { activity().pressKey(Key::menu); wait(1); },
+         {"pause  menu clicked", "pause  menu fade out complete", "addBlurredBg called", "GAME PAUSED",
+          "Effects Volume 0.966800", "Effects Volume 0.004000", "Effects Volume -0.029200"}},
+        {[this] { activity().pressKey(Key::back); },
+         {"removeBlurredBg in resumePMenu", "removeBlurredBg() called"}},
         {[this] { batsman.playInnings({kSix}); },
          {"called MatchEnds.  wickets is 0 currentOver is 5", FormattedString("TS: %f", stars.threeStar),
           FormattedString("TWOSTAR: %f", stars.twoStar), FormattedString("OS: %f", stars.oneStar), "overs finished"}},

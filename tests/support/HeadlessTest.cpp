@@ -110,6 +110,7 @@ void HeadlessTest::forgetRecord()
 {
     record().calls.clear();
     record().sounds.clear();
+    record().audio.clear();
     record().log.clear();
 }
 
@@ -139,6 +140,7 @@ Record& HeadlessTest::record()
         const Record latest = m_activity->takeRecord();
         append(m_record.calls, latest.calls);
         append(m_record.sounds, latest.sounds);
+        append(m_record.audio, latest.audio);
         append(m_record.problems, latest.problems);
         append(m_record.log, latest.log);
     }

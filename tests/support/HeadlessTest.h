@@ -58,6 +58,7 @@ public:
     /// Since the test began or last called `forgetRecord`, across restarts.
     const std::vector<Call>& calls() { return record().calls; }
     const std::vector<std::string>& sounds() { return record().sounds; }
+    const std::vector<std::string>& audio() { return record().audio; }
     /// The lines of the log but the warnings.
     const std::vector<std::string>& logLines() { return record().log; }
     /// Those of these beginnings of lines that the log lacks, or has out of this order.

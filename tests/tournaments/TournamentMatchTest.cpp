@@ -1,4 +1,5 @@
 #include "core/Team.h"
+#include "layout/Resolution.h"
 #include "match/scene/GamePlay.h"
 #include "match/scoring/TManager.h"
 #include "match/scoring/UpsellCounters.h"
@@ -86,13 +87,24 @@ TEST_P(TournamentMatch, ALostFinalLeadsToTheClosingScreen)
     EXPECT_EQ(screen(), pick(26, 31, 47));
 }
 
-TEST_P(TournamentMatch, QuittingIsAForfeit)
+TEST_P(TournamentMatch, RestartingIsRefusedAndQuittingIsAForfeit)
 {
     begin();
     startChasing(30);
     batsman.play(kFour);
     GamePlay& match = *state().currentGamePlay;
     match.pauseMenu();
+    waitFrames(40);
+
+    // The greyed button takes the tap, and only brings the faded effects back.
+    const std::vector<ShownNode> shown = look::nodes();
+    const auto restart = std::ranges::find(shown, Resolution::RESTART_BUTTON_DISABLED, &ShownNode::name);
+    ASSERT_NE(restart, shown.end());
+    forgetRecord();
+    activity().tap(restart->rect.centre());
+    EXPECT_EQ(audio(), std::vector<std::string>{"effects at 1.00"});
+    EXPECT_TRUE(state().isPaused && state().currentGamePlay == &match);
+
     match.quitPMenu();
     match.quitPMenu();
     expectSavedAs(0, 1, 0);

@@ -1,6 +1,7 @@
 #include "host/headless/HeadlessActivity.h"
 
 #include "core/ActivityMethods.h"
+#include "core/Text.h"
 #include "engine/base/Log.h"
 #include "engine/platform/Entropy.h"
 #include "engine/platform/Files.h"
@@ -103,6 +104,12 @@ void HeadlessActivity::noteSound(std::string_view path)
     if (path.starts_with(device().resources + '/'))
         path.remove_prefix(device().resources.size() + 1);
     m_record.sounds.emplace_back(path);
+    m_record.audio.emplace_back(path);
+}
+
+void HeadlessActivity::setEffectsVolume(float volume)
+{
+    m_record.audio.push_back(FormattedString("effects at %.2f", volume));
 }
 
 } // namespace doraven

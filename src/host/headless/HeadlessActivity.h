@@ -23,6 +23,8 @@ struct Record {
     std::vector<Call> calls;
     /// The effects and the music that were started, by their resource names.
     std::vector<std::string> sounds;
+    /// The same, with each volume given to the effects between them, as "effects at 0.50", in order.
+    std::vector<std::string> audio;
     /// The warnings that were logged.
     std::vector<std::string> problems;
     /// The other lines of the log.
@@ -70,7 +72,7 @@ private:
     void preloadEffect(const std::string& /*path*/) override {}
     void playEffect(const std::string& path) override { noteSound(path); }
     void stopEffect(const std::string& /*path*/) override {}
-    void setEffectsVolume(float /*volume*/) override {}
+    void setEffectsVolume(float volume) override;
     void preloadMusic(const std::string& /*path*/) override {}
     void playMusic(const std::string& path, bool /*loop*/) override { noteSound(path); }
     void stopMusic() override {}

@@ -9,6 +9,7 @@
 #include "engine/scene/Director.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
+#include "layout/ScreenKit.h"
 #include "layout/TeamTile.h"
 #include "match/academy/AcademyBoards.h"
 #include "match/academy/SMManager.h"
@@ -173,11 +174,11 @@ void AcademyMode::displayMatchEndScreen()
         displayScoreBoard();
 }
 
+/// The score panels stay as they were: a tap on one only clicks while the board is up.
 void AcademyMode::showBoard(NodePtr board)
 {
     if (scoreCard || leaving)
         return;
-    enablePauseButtons(false);
     showScoreCard(std::move(board), kZAcademyBoard);
 }
 
@@ -207,11 +208,21 @@ void AcademyMode::leadToSplashAfter(int level) const
         menuStates().currentScreen = kScreenSkillTestSplash;
 }
 
+/// The hall's own menu, which says nothing in the log and leaves the HUD in view.
 void AcademyMode::pauseMenu()
 {
-    GamePlay::pauseMenu();
-    if (m_game.isPaused)
-        m_meter->showMarker();
+    if (!fieldLayer || leaving)
+        return refusePause();
+    playClick();
+    if (m_game.scoreCardShown)
+        return refusePause();
+    if (m_pauseMenu)
+        return pauseAllSelectors();
+    if (m_game.matchOver)
+        return refusePause();
+    openPauseMenu();
+    m_meter->showMarker();
+    fadeOutSound();
 }
 
 /// A skill test's level decides whether it has the meter.
@@ -235,13 +246,11 @@ void AcademyMode::pracoButtonPressed()
     updateMeterPanel();
 }
 
-/// Without a crowd there is nothing to fade slowly.
+/// Without a crowd there is nothing to fade slowly: the quick fade is stepped through at once, down to its last step.
 void AcademyMode::fadeOutSound()
 {
-    stopFadingIn();
     Audio::sharedAudio().setBackgroundMusicVolume(0);
-    Audio::sharedAudio().setEffectsVolume(0);
-    logInfo("Sound effect and back ground music has been faded out ");
+    fastFadeOut();
 }
 
 void AcademyMode::restartGame()

@@ -36,7 +36,10 @@ const std::string verticalPassGaussianBlur_frag = gaussianBlur("0.0, 1.0");
 const Shader kHorizontalPass{horizontalPassGaussianBlur_frag.c_str()};
 const Shader kVerticalPass{verticalPassGaussianBlur_frag.c_str()};
 
-/// A blurred picture loses nothing at half the size, and is painted in a quarter of the time.
+/// The blur's steps are shares of the picture, so at half the size it reaches as far and loses nothing. At 1024x600,
+/// under the software renderer on one thread, the frame that paints it takes 115 ms at the window's size and 36 ms at
+/// half; the 80 ms between them would take the way from a side's tile to the drawn match intro, 0.33 s, past its aim
+/// of 0.4 s.
 constexpr float kShrink = 0.5f;
 
 /// Paints the node with its anchor at the picture's centre.

@@ -126,8 +126,13 @@ void GamePlay::update(float seconds)
         return loadAnimAssets();
     if (leaving || !fieldLayer)
         return;
-    if (m_game.isPaused)
-        return pauseMenu();
+    if (m_game.isPaused) {
+        pauseMenu();
+        // The academy's tick and the two players' open the menu without a word.
+        if (m_game.gameMode != kModeAcademy && !m_game.isMultiplayer)
+            logInfo("GAME PAUSED");
+        return;
+    }
     advanceDelivery(seconds / Resolution::GAME_FPS);
     gameLoop();
 }

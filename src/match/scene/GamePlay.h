@@ -141,6 +141,8 @@ protected:
     virtual void playCheer();
     /// Music and effects together.
     virtual void fadeOutSound();
+    /// One step of the quick fade: the effects follow the music down, and both are silenced once it is.
+    void fastFadeOut();
     void stopFadingIn();
 
     /// GamePlayOverlays.cpp
@@ -159,7 +161,10 @@ protected:
     /// The pause menu's fourth button, if it is to have one.
     virtual MenuItemPtr makePauseModeButton();
     virtual void resumePMenu();
-    /// Everything that lies behind the pause menu stands still between these two.
+    /// Puts the menu up over the frozen field.
+    void openPauseMenu();
+    void refusePause();
+    /// The match and what has just happened in it stand still between these two.
     void pauseAllSelectors();
     void resumeAllSelectors();
     /// Replaces the scene with a new one of its kind.
@@ -272,8 +277,12 @@ private:
     void continueAfterScoreCard();
     /// Takes the blurred background away and brings the HUD back.
     void uncoverField();
+    /// The splash of the first power over stands on the blurred background until it is tapped.
+    bool fieldStaysCovered() const { return m_powerOverSplash != nullptr; }
 
     /// GamePlayPause.cpp
+    void setSelectorsPaused(bool paused);
+    bool mayRestart() const;
     void restartPMenu();
     void soundPMenu();
     void logQuit() const;
@@ -308,7 +317,9 @@ private:
     SpritePtr m_powerOverIndicator;
     std::shared_ptr<TapMarker> tapMarker;
     std::shared_ptr<MotionStreak> sixTrail;
-    /// Holds the runs picture, the duck and the hat-trick banner.
+    /// The runs picture, which plays on through a pause.
+    NodePtr m_runsPictures;
+    /// The duck and the hat-trick banner, which stand still with the field.
     NodePtr m_popUps;
 
     /// Each is null unless it is up.

@@ -167,7 +167,7 @@ void GamePlay::playBallScoreAnimation()
 {
     logInfo("playBallScoreAnimation called");
     const int result = m_delivery.lastBallRuns;
-    m_popUps->addChild(makeRunsPicture(result, [this] { ballCountUpdate(); }));
+    m_runsPictures->addChild(makeRunsPicture(result, [this] { ballCountUpdate(); }));
     logInfo("ballScoreSprite init");
     playUmpireAnimationWithRuns(result);
     if (result >= 4)

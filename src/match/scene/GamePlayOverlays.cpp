@@ -177,6 +177,8 @@ bool GamePlay::closeScoreCard()
 void GamePlay::removeScoreCard()
 {
     logInfo("ScoreCardLayer::removeScoreCard() called from gameplayScene");
+    // The touches stay as they were: a card opened from the pause menu may lie over a ball in flight, which must
+    // still take its tap once the match goes on.
     if (!closeScoreCard() || m_pauseMenu)
         return;
     logInfo("removeBlurredBg() in removeScoreCard");
@@ -199,8 +201,7 @@ void GamePlay::continueAfterScoreCard()
 
 void GamePlay::uncoverField()
 {
-    // The splash of the first power over stands on the blurred background until it is tapped.
-    if (!m_powerOverSplash)
+    if (!fieldStaysCovered())
         removeBlurredBg();
     showHud();
     enablePauseButtons(true);

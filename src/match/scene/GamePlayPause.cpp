@@ -7,8 +7,10 @@
 #include "layout/Resolution.h"
 #include "layout/ScreenKit.h"
 #include "match/overlays/Outcome.h"
+#include "match/scene/Field.h"
 #include "match/scene/MatchLayers.h"
 #include "match/scene/PauseMenu.h"
+#include "match/scene/TapMarker.h"
 #include "match/scoring/TManager.h"
 #include "match/scoring/UpsellCounters.h"
 
@@ -23,23 +25,27 @@ void setPaused(Node& node, bool paused)
         node.pause();
     else
         node.resume();
-    for (const NodePtr& child : node.children()) {
-        if (!paused || child->zOrder() < kZPauseMenu)
-            setPaused(*child, paused);
-    }
+}
+
+void setPausedWithChildren(Node& node, bool paused)
+{
+    setPaused(node, paused);
+    for (const NodePtr& child : node.children())
+        setPausedWithChildren(*child, paused);
 }
 
 } // namespace
 
+/// The tick opens the menu in the next frame.
 void GamePlay::keyMenuClicked()
 {
-    if (!m_pauseMenu && m_game.canPauseMatch())
-        pauseMenu();
+    if (m_game.canPauseMatch())
+        m_game.isPaused = true;
 }
 
 void GamePlay::keyBackClicked()
 {
-    if (m_pauseMenu)
+    if (m_game.isPaused)
         resumePMenu();
     else
         keyMenuClicked();
@@ -48,35 +54,40 @@ void GamePlay::keyBackClicked()
 void GamePlay::pauseMenu()
 {
     logInfo("pause  menu clicked");
-    // A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
-    const auto refuse = [this] { m_game.isPaused = m_pauseMenu != nullptr; };
     if (!fieldLayer || leaving || m_game.scoreCardShown || m_game.bowlingBannerShown)
-        return refuse();
+        return refusePause();
     playClick();
     if (m_pauseMenu)
         return pauseAllSelectors();
     if (m_game.matchOver)
-        return refuse();
+        return refusePause();
     logInfo("pause  menu fade out complete");
+    openPauseMenu();
+    hideHud();
+    fadeOutSound();
+}
+
+/// A request that has been overtaken, say by the end of the match, must not leave the game marked as paused.
+void GamePlay::refusePause()
+{
+    m_game.isPaused = m_pauseMenu != nullptr;
+}
+
+void GamePlay::openPauseMenu()
+{
     m_game.isPaused = true;
-    logInfo("GAME PAUSED");
     pauseAllSelectors();
     enablePauseButtons(false);
 
     PauseMenu::Actions actions{
         .resume = [this] { resumePMenu(); },
         .restart = [this] { restartPMenu(); },
+        .restartRefused = !mayRestart(),
         .toggleSound = [this] { soundPMenu(); },
         .quit = [this] { quitPMenu(); },
     };
-    if (m_game.isMultiplayer || isTournament(m_game.gameMode))
-        actions.restart = nullptr;
     m_pauseMenu = addChild(create<PauseMenu>(std::move(actions), makePauseModeButton()), {.z = kZPauseMenu});
-
     addBlurredBg();
-    if (m_game.gameMode != kModeAcademy)
-        hideHud();
-    fadeOutSound();
 }
 
 MenuItemPtr GamePlay::makePauseModeButton()
@@ -90,31 +101,53 @@ MenuItemPtr GamePlay::makePauseModeButton()
 
 void GamePlay::pauseAllSelectors()
 {
-    setPaused(*this, true);
+    setSelectorsPaused(true);
 }
 
 void GamePlay::resumeAllSelectors()
 {
-    setPaused(*this, false);
+    setSelectorsPaused(false);
+}
+
+/// The scene's own timers and actions hold the tick, the ball and every delayed step of the match. The runs picture
+/// and the achievement banner play on, so that a ball whose picture ends behind the menu is counted then.
+void GamePlay::setSelectorsPaused(bool paused)
+{
+    setPaused(*this, paused);
+    for (const NodePtr& node : {NodePtr(fieldLayer), NodePtr(tapMarker), m_popUps}) {
+        if (node)
+            setPausedWithChildren(*node, paused);
+    }
 }
 
 void GamePlay::resumePMenu()
 {
     if (!m_pauseMenu || m_game.scoreCardShown)
         return;
-    restoreEffectsVolume();
+    // The click is heard at the volume that the fade has left.
     playClick();
+    restoreEffectsVolume();
     fadeInBackgroundSound();
     std::exchange(m_pauseMenu, nullptr)->dismiss();
     m_game.isPaused = false;
     resumeAllSelectors();
-    logInfo("removeBlurredBg in resumePMenu");
+    if (!fieldStaysCovered())
+        logInfo("removeBlurredBg in resumePMenu");
     uncoverField();
 }
 
+bool GamePlay::mayRestart() const
+{
+    return !m_game.isMultiplayer && !isTournament(m_game.gameMode);
+}
+
+/// A tournament's match or one between two players cannot be played again: its greyed button only brings the effects
+/// back.
 void GamePlay::restartPMenu()
 {
     restoreEffectsVolume();
+    if (!mayRestart())
+        return;
     playClick();
     leaving = true;
     m_game.wdLevelWon = false;

@@ -88,6 +88,7 @@ void GamePlay::setupGameplayScene()
     fieldLayer->setupBatsmanShadow();
     logInfo("setupBatsmanShadow called");
     fieldLayer->setupTheOthers();
+    m_runsPictures = addChild(create<Node>(), {.z = kZPopUp});
     m_popUps = addChild(create<Node>(), {.z = kZPopUp});
     setupInGamePauseButton();
     // The marker starts as a tap's reset leaves it, in the picture of the hints if there are to be any.

@@ -48,10 +48,29 @@ void GamePlay::stopFadingIn()
     timers().unschedule(kFadeInTimer);
 }
 
+/// Music that is heard fades slowly, with the effects brought to its level first.
 void GamePlay::fadeOutSound()
 {
+    if (Audio::sharedAudio().backgroundMusicVolume() > 0) {
+        stopFadingIn();
+        m_game.fadeOutBackgroundMusic();
+    }
+    fastFadeOut();
+}
+
+void GamePlay::fastFadeOut()
+{
+    constexpr float kStep = 0.0005f;
+    Audio& audio = Audio::sharedAudio();
+    const float music = audio.backgroundMusicVolume();
+    if (music > 0) {
+        audio.setEffectsVolume(music);
+        audio.setBackgroundMusicVolume(music - kStep);
+        return;
+    }
     stopFadingIn();
-    m_game.fadeOutBackgroundMusic();
+    audio.setEffectsVolume(0);
+    logInfo("Sound effect and back ground music has been faded out ");
 }
 
 /// A fade that is still under way would take the volume down again, so it is cut short.

@@ -11,13 +11,11 @@ namespace {
 
 constexpr float kDismissSeconds = 0.1f;
 
-MenuItemPtr makeRestartButton(MenuItem::Callback restart)
+MenuItemPtr makeRestartButton(MenuItem::Callback restart, bool refused)
 {
-    if (restart)
-        return makeButton(Resolution::RESTART_BUTTON, Resolution::RESTART_BUTTON_PRESSED, std::move(restart));
-    MenuItemPtr button = makeButton(Resolution::RESTART_BUTTON_DISABLED, Resolution::RESTART_BUTTON_DISABLED, {});
-    button->setEnabled(false);
-    return button;
+    if (refused)
+        return makeButton(Resolution::RESTART_BUTTON_DISABLED, Resolution::RESTART_BUTTON_DISABLED, std::move(restart));
+    return makeButton(Resolution::RESTART_BUTTON, Resolution::RESTART_BUTTON_PRESSED, std::move(restart));
 }
 
 MenuItemPtr makeSoundButton(MenuItem::Callback toggle)
@@ -46,7 +44,7 @@ PauseMenu::PauseMenu(Actions actions, MenuItemPtr modeButton)
 
     std::vector<MenuItemPtr> buttons{
         makeButton(r.RESUME_BUTTON, r.RESUME_BUTTON_PRESSED, std::move(actions.resume)),
-        makeRestartButton(std::move(actions.restart)),
+        makeRestartButton(std::move(actions.restart), actions.restartRefused),
         makeSoundButton(std::move(actions.toggleSound)),
         std::move(modeButton),
         makeQuitButton(std::move(actions.quit)),

@@ -14,8 +14,9 @@ class PauseMenu : public Node {
 public:
     struct Actions {
         MenuItem::Callback resume;
-        /// Without it the button is shown disabled.
         MenuItem::Callback restart;
+        /// The restart button is then greyed, but still takes the tap.
+        bool restartRefused = false;
         MenuItem::Callback toggleSound;
         MenuItem::Callback quit;
     };

@@ -271,6 +271,7 @@ void TManager::addRuns(int scored)
 {
     consecutiveWickets = 0;
     runs += scored;
+    // The academy keeps no score of its batsman's own, and so he reaches no fifty: no milestone is cheered there.
     if (inAcademy())
         return;
 

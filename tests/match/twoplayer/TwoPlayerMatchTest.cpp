@@ -256,7 +256,9 @@ TEST_F(TwoPlayerMatchTest, TheOtherPlayersPauseHoldsTheBallAndOutlastsOnesOwn)
     const float clock = match().timingClock;
     tap(TestBatsman::placeFor(kSix, match()));
 
+    // The key asks for the pause, which the next frame brings.
     pressBack();
+    waitFrames();
     EXPECT_FALSE(shows(kOpponentHasPaused));
     tap(R::SCORECARD_BUTTON);
     tap(R::SCORECARD_CONT_BUTTON);
