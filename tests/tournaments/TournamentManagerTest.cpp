@@ -208,7 +208,7 @@ TEST_P(Scheduling, ThePlayersResultsAreWrittenWithTheirMargins)
     const StageRecords& group = records().stages[kGroupStage];
     const FixtureRecord& tied = *records().nextFixture();
     tournament().recordChase(kLevel);
-    EXPECT_THAT(tied, FieldsAre(testing::_, testing::_, 100, "", "", std::nullopt, true, testing::_));
+    EXPECT_THAT(tied, FieldsAre(testing::_, testing::_, 100, "", "", std::nullopt, true, true, testing::_));
     expectNews(group.team(tied.id2)->name + " tied with " + group.team(tied.id1)->name);
     manager().checkNextMatch();
 

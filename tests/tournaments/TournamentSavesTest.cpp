@@ -200,29 +200,46 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
 }
 
-TEST_P(TournamentSaves, OnlyAMatchThatEndedLevelIsMarkedADraw)
+TEST_P(TournamentSaves, ARecordThatHoldsIsDrawKeepsItOnceDecided)
 {
     begin();
     play(kWin);
     play(kLevel);
     // An older release wrote "isDraw" into every played match.
     const Value matches = saved(matchesFile());
+    std::set<std::string> holdIsDraw;
     for (const auto& [key, fixture] : matches[groupMatchesKey()].entries()) {
         if (fixture["winner"] && !fixture["isDraw"])
             fixture.set("isDraw", 0);
+        if (fixture["isDraw"])
+            holdIsDraw.insert(key);
     }
     ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
     load();
     play(kWin);
 
+    // The World Cup's records hold it from the start.
     int level = 0;
     const Value fixtures = saved(matchesFile())[groupMatchesKey()];
     for (const auto& [key, fixture] : fixtures.entries()) {
         const bool isLevel = fixture["winner"].toInt() == FixtureRecord::kTied;
         level += isLevel;
-        EXPECT_EQ(fixture["isDraw"], isLevel ? Value("1") : Value()) << key;
+        const bool holdsIsDraw = isLevel || holdIsDraw.contains(key) || GetParam() == kModeWorldCup;
+        EXPECT_EQ(fixture["isDraw"], holdsIsDraw ? Value(isLevel ? "1" : "0") : Value()) << key;
     }
     EXPECT_GE(level, 1);
+
+    winUntil(kTournamentOver);
+    const Value done = saved(matchesFile());
+    for (const char* list : {pick("QuarterFinals", "SemiFinalMatches", "SemiFinalMatches"),
+                             pick("SemiFinals", "PreliminaryFinalMatch", "PreliminaryFinalMatch"),
+                             pick("Final", "FinalMatch", "FinalMatch")}) {
+        for (const auto& [key, fixture] : done[list].entries()) {
+            for (const char* member : {"winnerName", "loserName", "result"})
+                EXPECT_TRUE(fixture[member]) << list << ' ' << key << ' ' << member;
+            EXPECT_EQ(fixture["isDraw"], GetParam() == kModeWorldCup ? Value("0") : Value()) << list << ' ' << key;
+        }
+    }
 }
 
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)

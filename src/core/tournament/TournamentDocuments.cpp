@@ -143,8 +143,10 @@ private:
         FixtureRecord fixture;
         fixture.id1 = entry["id1"] ? entry["id1"].toInt() : -1;
         fixture.id2 = entry["id2"] ? entry["id2"].toInt() : -1;
+        fixture.isDraw = entry["isDraw"].toBool();
+        fixture.holdsIsDraw = static_cast<bool>(entry["isDraw"]);
         fixture.otherKeys = Value::dictionary(entry.entries());
-        for (const char* key : {"id1", "id2"})
+        for (const char* key : {"id1", "id2", "isDraw"})
             fixture.otherKeys.remove(key);
         if (!isPlayed)
             return fixture;
@@ -153,8 +155,7 @@ private:
         fixture.result = entry["result"] ? std::optional(entry["result"].toInt()) : std::nullopt;
         fixture.winnerName = entry["winnerName"].text();
         fixture.loserName = entry["loserName"].text();
-        fixture.isDraw = entry["isDraw"].toBool();
-        for (const char* key : {"winner", "result", "winnerName", "loserName", "isDraw"})
+        for (const char* key : {"winner", "result", "winnerName", "loserName"})
             fixture.otherKeys.remove(key);
         return fixture;
     }
@@ -206,9 +207,8 @@ Value writeFixture(const FixtureRecord& fixture)
     entry.set("id2", fixture.id2);
     if (fixture.winner)
         entry.set("winner", *fixture.winner);
-    // A decided match carries no "isDraw".
-    if (fixture.isDraw)
-        entry.set("isDraw", true);
+    if (fixture.isDraw || fixture.holdsIsDraw)
+        entry.set("isDraw", fixture.isDraw);
     if (fixture.result)
         entry.set("result", *fixture.result);
     if (!fixture.winnerName.empty()) {
