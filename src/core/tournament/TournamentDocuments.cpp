@@ -1,8 +1,11 @@
 #include "core/tournament/TournamentDocuments.h"
 
 #include "core/Text.h"
+#include "engine/base/Parsing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace doraven {
 namespace {
@@ -76,12 +79,16 @@ private:
         return parent[key].text();
     }
 
+    /// A number is taken by its whole part, as "1.0", or the "1.000000" of a number that a default holds as 1.0.
     int number(const Value& parent, const char* key, int largest)
     {
         const std::string& digits = text(parent, key);
-        const int value = parent[key].toInt();
-        const bool fits = digits == std::to_string(value) && value >= 0 && value <= largest;
-        return expect(fits, FormattedString(R"("%s" cannot be "%.20s")", key, digits.c_str())) ? value : 0;
+        const std::optional<double> value =
+            parseNumber(digits, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+        const double whole = value ? std::trunc(*value) : -1;
+        const bool fits = whole >= 0 && whole <= largest;
+        return expect(fits, FormattedString(R"("%s" cannot be "%.20s")", key, digits.c_str())) ? static_cast<int>(whole)
+                                                                                               : 0;
     }
 
     bool isUnchosen() const { return m_records.userTeam.empty() && m_records.stages[kGroupStage].played == 0; }
