@@ -12,6 +12,7 @@ float ratio(int dividend, int divisor)
 
 void BowlerRecord::add(int ballsBowled, int runsConceded, int wicketsTaken)
 {
+    isAsStored = false;
     balls += ballsBowled;
     runs += runsConceded;
     wickets += wicketsTaken;

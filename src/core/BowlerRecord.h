@@ -13,6 +13,8 @@ struct BowlerRecord {
     int balls = 0;
     int wickets = 0;
     int runs = 0;
+    /// The record is as the stored settings gave it, which no match has added to since.
+    bool isAsStored = false;
 
     /// Adds one bowler's figures and works out the two rates anew.
     void add(int ballsBowled, int runsConceded, int wicketsTaken);

@@ -131,6 +131,7 @@ void DVHelper::loadMigrationData()
         return;
     const bool teamsWritten = loadTeamsData();
     const bool matchesWritten = loadMatchesData();
+    // Marked as done, the conversion would never be tried again, and the old tournament never carried over.
     if (!teamsWritten || !matchesWritten)
         return;
     settings().setBool(setting::kMigrationComplete, true);

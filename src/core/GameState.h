@@ -142,7 +142,8 @@ public:
     int yourBest5Overs = 0;
     int yourBest10Overs = 0;
     int yourBest20Overs = 0;
-    /// Rador Eraroderur levels won, 0 to `kLevelCount`.
+    /// Rador Eraroderur levels won, 0 to `kLevelCount` as play counts them. It is only compared, so a stored one is
+    /// taken as it stands.
     int worldLevel = 0;
     int rating = 0;
     int currentASSTeam = 0;

@@ -14,7 +14,7 @@ namespace doraven {
 namespace {
 
 /// Far more balls or runs than a lifetime's play comes to, and far fewer than an `int` holds.
-constexpr float kLargestTally = 1e8f;
+constexpr int kLargestTally = 100'000'000;
 
 template <class T>
 struct Stored {
@@ -22,13 +22,16 @@ struct Stored {
     T GameState::*member;
 };
 
+/// Every match adds to these, so a stored one is capped to leave room to count on inside an `int`.
+constexpr Stored<int> kTallies[] = {
+    {setting::kCareerSixes, &GameState::careerSixes}, {setting::kCareerFours, &GameState::careerFours},
+    {setting::kCareerRuns, &GameState::careerRuns},   {setting::kCareerWicketsLost, &GameState::careerWicketsLost},
+    {setting::kCareerGames, &GameState::careerGames}, {setting::kCareerBallsFaced, &GameState::careerBallsFaced},
+    {setting::kRating, &GameState::rating},
+};
+
+/// These are read as they are stored.
 constexpr Stored<int> kNumbers[] = {
-    {setting::kCareerSixes, &GameState::careerSixes},
-    {setting::kCareerFours, &GameState::careerFours},
-    {setting::kCareerRuns, &GameState::careerRuns},
-    {setting::kCareerWicketsLost, &GameState::careerWicketsLost},
-    {setting::kCareerGames, &GameState::careerGames},
-    {setting::kCareerBallsFaced, &GameState::careerBallsFaced},
     {setting::kWorldLevel, &GameState::worldLevel},
     {setting::kCurrentASSTeam, &GameState::currentASSTeam},
     {setting::kYourBest5Overs, &GameState::yourBest5Overs},
@@ -37,7 +40,6 @@ constexpr Stored<int> kNumbers[] = {
     {setting::kTpTeam, &GameState::tpTeam},
     {setting::kWcTeam, &GameState::wcTeam},
     {setting::kIplTeam, &GameState::iplTeam},
-    {setting::kRating, &GameState::rating},
 };
 
 constexpr Stored<GameState::Ratings> kRatingLists[] = {
@@ -66,11 +68,13 @@ std::vector<float> loadRunRates()
     return rates;
 }
 
+/// A shorter stored list is padded with zeros, and written back whole: the level map and the team lists read all
+/// fourteen. A rating above the most stars is brought down to it, as each star is played with a sound of its own.
 GameState::Ratings loadRatings(const char* list)
 {
     GameState::Ratings ratings{};
     for (int index = 0; index < storedLength(list, kLevelCount); ++index)
-        ratings[index] = std::clamp(settings().getInt(setting::listEntry(list, index)), 0, kMostStars);
+        ratings[index] = std::min(settings().getInt(setting::listEntry(list, index)), kMostStars);
     return ratings;
 }
 
@@ -87,13 +91,13 @@ constexpr std::pair<const char*, int BowlerRecord::*> kBowlerTallies[] = {
 
 BowlerRecord loadBowlerRecord(int record)
 {
-    BowlerRecord figures;
+    BowlerRecord figures{.isAsStored = true};
     for (const auto& [field, rate] : kBowlerRates)
         figures.*rate = settings().getFloat(bowlerKey(record, field));
-    for (const auto& [field, count] : kBowlerTallies) {
-        const float tally = settings().getFloat(bowlerKey(record, field));
-        figures.*count = tally > 0 ? static_cast<int>(std::min(tally, kLargestTally)) : 0;
-    }
+    // Stored as floats, the tallies are kept to where an `int` can take them.
+    constexpr auto kLimit = static_cast<float>(kLargestTally);
+    for (const auto& [field, count] : kBowlerTallies)
+        figures.*count = static_cast<int>(std::clamp(settings().getFloat(bowlerKey(record, field)), -kLimit, kLimit));
     return figures;
 }
 
@@ -105,7 +109,8 @@ void saveBowlerRecord(int record, const BowlerRecord& figures)
         settings().setFloat(bowlerKey(record, field), static_cast<float>(figures.*count));
 }
 
-/// The records as the log shows them.
+/// The records as the log shows them. The tallies of a record are whole numbers once a match has added to it, and
+/// until then the floats that they were stored as.
 Value bowlerRecordsAsData(std::span<const BowlerRecord> records)
 {
     const Value list = Value::array();
@@ -114,7 +119,7 @@ Value bowlerRecordsAsData(std::span<const BowlerRecord> records)
         for (const auto& [field, rate] : kBowlerRates)
             entry.set(field, double{figures.*rate});
         for (const auto& [field, count] : kBowlerTallies)
-            entry.set(field, figures.*count);
+            entry.set(field, figures.isAsStored ? Value(static_cast<double>(figures.*count)) : Value(figures.*count));
         list.append(entry);
     }
     return list;
@@ -129,15 +134,17 @@ void GameState::loadStats()
     DVHelper::sharedHelper().loadMigrationData();
 
     tenAvgRunRate = loadRunRates();
+    // Fewer stored records are followed by empty ones, and all six are written back: the academy reads each bowler's.
     bowlerStats = {};
     for (int record = 0; record < storedLength(setting::kBowlerStats, kBowlerStyleCount); ++record)
         bowlerStats[record] = loadBowlerRecord(record);
     for (const auto& [key, member] : kRatingLists)
         this->*member = loadRatings(key);
 
+    for (const auto& [key, member] : kTallies)
+        this->*member = std::min(store.getInt(key), kLargestTally);
     for (const auto& [key, member] : kNumbers)
-        this->*member = std::clamp(store.getInt(key), 0, static_cast<int>(kLargestTally));
-    worldLevel = std::clamp(worldLevel, 0, kLevelCount);
+        this->*member = store.getInt(key);
     perfectOvers = store.getInt(setting::kPerfectOvers);
     highestScore = store.getInt(setting::kHighestScore);
     careerRR = store.getFloat(setting::kCareerRR);
@@ -153,6 +160,8 @@ void GameState::loadStats()
 void GameState::saveProgress() const
 {
     Settings& store = settings();
+    for (const auto& [key, member] : kTallies)
+        store.setInt(key, this->*member);
     for (const auto& [key, member] : kNumbers)
         store.setInt(key, this->*member);
     store.setFloat(setting::kCareerRR, careerRR);

@@ -101,9 +101,11 @@ int PurchaseManager::getPowerOversCount()
     return storedPowerOvers();
 }
 
-void PurchaseManager::addPowerOvers(int count)
+void PurchaseManager::addPowerOvers(int count, Shortfall shortfall)
 {
-    const int owned = std::clamp(storedPowerOvers(), 0, std::numeric_limits<int>::max() - count);
+    const int lowest = shortfall == Shortfall::kept ? std::numeric_limits<int>::min() : 0;
+    // Capped, so that the sum stays inside an `int`.
+    const int owned = std::clamp(storedPowerOvers(), lowest, std::numeric_limits<int>::max() - count);
     settings().setInt(setting::kPowerOversCount, owned + count);
 }
 

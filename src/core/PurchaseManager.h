@@ -46,8 +46,10 @@ public:
 
     /// The first call of an installation raises the count to at least `kStartingPowerOvers`.
     int getPowerOversCount();
-    /// A reward. A count that is unset or below zero starts from nothing.
-    void addPowerOvers(int count);
+    /// What a reward does with a count that is below zero.
+    enum class Shortfall { forgiven, kept };
+    /// A reward. A count that is unset starts from nothing, and so does one below zero, unless its shortfall is kept.
+    void addPowerOvers(int count, Shortfall shortfall = Shortfall::forgiven);
     void awardPowerOversOnTrophy();
     /// Takes one off the count and disarms the power over.
     void consumePowerOver();

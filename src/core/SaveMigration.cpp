@@ -2,6 +2,7 @@
 
 #include "core/DVHelper.h"
 #include "core/Documents.h"
+#include "core/Text.h"
 #include "engine/base/Log.h"
 #include "engine/data/PropertyList.h"
 #include "engine/platform/Files.h"
@@ -15,12 +16,20 @@ void renameDeccan(const Value& name)
         name.setText("Hyderabad");
 }
 
+/// In each list, only the first record named "Deccan" is renamed, the lists and their records tried in this order.
 void renameIplTeam(const Value& teams)
 {
     renameDeccan(teams["UserTeam"]);
-    for (const char* list : {"GroupTeams", "SemiFinalTeams", "PreliminaryFinalTeams", "FinalTeams"}) {
-        for (const auto& [key, record] : teams[list].entries())
-            renameDeccan(record["Name"]);
+    constexpr std::pair<const char*, int> kLists[] = {
+        {"FinalTeams", 2}, {"PreliminaryFinalTeams", 2}, {"SemiFinalTeams", 4}, {"GroupTeams", 9}};
+    for (const auto& [list, length] : kLists) {
+        for (int team = 1; team <= length; ++team) {
+            const Value& name = teams[list][FormattedString("Team%d", team)]["Name"];
+            if (name.text() == "Deccan") {
+                renameDeccan(name);
+                break;
+            }
+        }
     }
 }
 
@@ -33,6 +42,7 @@ bool migrate(std::string_view stem, void (*update)(const Value&) = nullptr)
     if (!files::exists(oldPath) || files::exists(savedPath(newName)))
         return true;
 
+    // A damaged old save is skipped: what could be read of it would be written as the new save.
     const Value document = loadPropertyList(oldPath);
     if (!document.isDictionary()) {
         logWarning("the old save %s is skipped", oldPath.c_str());

@@ -46,7 +46,6 @@ void TournamentManager::checkNextMatch()
     }
 
     scheduleMatch();
-    m_tournament.saveTrophyDataForWinnerTeam();
     if (records().isOver() && !m_tournament.hasJustEnded()) {
         endTournament();
         return;

@@ -70,6 +70,8 @@ private:
 
     Tournament& m_tournament;
     const Rules& m_rules;
+    /// Each tournament holds its own fixture: one held for all three would give one tournament's board the sides of
+    /// another, and write a result into the wrong save.
     bool m_holdsFixture = false;
 };
 

@@ -57,6 +57,12 @@ TEST_F(Migration, OldSavesBecomeTournamentsThatCanBeResumed)
     for (const Value& name :
          {oldLeague["UserTeam"], oldLeague["GroupTeams"]["Team3"]["Name"], oldLeague["FinalTeams"]["Team2"]["Name"]})
         name.setText("Deccan");
+    // Only the first record of each list so named is renamed, in the order of their numbers.
+    for (const Value& document : {oldLeague, league}) {
+        document["SemiFinalTeams"]["Team2"].set("Name", "Deccan");
+        document["SemiFinalTeams"]["Team4"].set("Name", "Deccan");
+    }
+    league["SemiFinalTeams"]["Team2"].set("Name", "Hyderabad");
     putOldSave("IPLTeamsData", oldLeague);
     put("UserDefault2.xml", "<root><resumeLaterFromIPL>true</resumeLaterFromIPL></root>");
     start();

@@ -5,6 +5,8 @@
 #include "engine/data/Settings.h"
 #include "support/LoadedGame.h"
 
+#include <limits>
+
 namespace doraven {
 namespace {
 
@@ -43,6 +45,18 @@ TEST_F(Purchases, PowerOversAreEarnedAndUsedWithoutGoingBelowZero)
     }
     EXPECT_EQ(countCalls({"logFlurryEvent", "Power Over - Earned"}), 4);
     EXPECT_EQ(countCalls({"logFlurryEvent", "Power Over - Used"}), 4);
+}
+
+TEST_F(Purchases, AGiftAddsToTheCountAsStored)
+{
+    constexpr int kMost = std::numeric_limits<int>::max();
+    const std::tuple<int, int> cases[] = {{4, 9}, {0, 5}, {-7, -2}, {kMost - 2, kMost}};
+    keeper();
+    for (const auto& [before, after] : cases) {
+        settings().setInt("powerOversCount", before);
+        keeper().addPowerOvers(5, PurchaseManager::Shortfall::kept);
+        EXPECT_EQ(keeper().getPowerOversCount(), after) << before;
+    }
 }
 
 TEST_F(Purchases, SlotsSelectBatsOfRisingPower)

@@ -1,6 +1,7 @@
 #include "core/Documents.h"
 #include "core/GameState.h"
 #include "core/Team.h"
+#include "core/Text.h"
 #include "engine/data/Json.h"
 #include "engine/data/Settings.h"
 #include "engine/platform/Files.h"
@@ -107,7 +108,6 @@ TEST_F(Teams, ASavedCopyWithAnUnfitSideLosesAndTheSideIsNamed)
         {"no \"lastname\"", [](const Value& team) { player(team, 10).set("lastname", Value::array()); }},
         {"rank 0", [](const Value& team) { team.set("rank", 0); }},
         {"rank 17", [](const Value& team) { team.set("rank", 17); }},
-        {"rank 1", [](const Value& team) { team.set("rank", 1); }},
     };
     for (const auto& [reason, spoil] : flaws) {
         const Value file = revised("dod.json", "2999-01-01");
@@ -116,6 +116,26 @@ TEST_F(Teams, ASavedCopyWithAnUnfitSideLosesAndTheSideIsNamed)
         EXPECT_THAT(takeProblems(), Contains(AllOf(HasSubstr(side(file, 3)["name"].text()), HasSubstr(reason))));
         EXPECT_EQ(state().dodTeams.size(), 16u);
     }
+}
+
+TEST_F(Teams, ALaterDodSideOfATakenRankTakesItsPlaceUnlessThatEmptiesAnother)
+{
+    const Value file = revised("dod.json", "2999-01-01");
+    const Value further = side(file, 0).clone();
+    further.set("name", "Atlantis");
+    file[0]["teams"].append(Value::dictionary({{"team", further}}));
+    EXPECT_TRUE(isUsedOnceSaved(file, "dod.json"));
+    EXPECT_EQ(state().dodTeamNames[side(file, 0)["rank"].toInt() - 1], "Atlantis");
+    EXPECT_EQ(state().dodTeams.size(), 17u);
+
+    // Taken from another side, the rank leaves that side's place empty.
+    const Value moved = revised("dod.json", "2999-01-01");
+    const int emptied = side(moved, 3)["rank"].toInt();
+    side(moved, 3).set("rank", side(moved, 0)["rank"]);
+    expectProblem(FormattedString("dod.json is passed over: no side has the rank %d", emptied));
+    EXPECT_FALSE(isUsedOnceSaved(moved, "dod.json"));
+    EXPECT_EQ(state().dodTeams.size(), 16u);
+    EXPECT_THAT(state().dodTeamNames, testing::Each(testing::Not(testing::IsEmpty())));
 }
 
 TEST_F(Teams, ASavedCopyWithAFurtherUnfitSideIsUsedWithoutIt)

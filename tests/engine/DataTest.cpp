@@ -38,6 +38,11 @@ TEST_F(Data, JsonLeavesBecomeTextsAndSurviveWriting)
     EXPECT_EQ(toCompactJson(root), R"(["-5","2147483648","7.250000","1","a",{},[]])"
                                    "\n");
     EXPECT_EQ(parseJson(toStyledJson(root)).root, root);
+
+    // Whole numbers beyond the lowest `int` and the highest `unsigned` are written as reals.
+    const Value edges = parseJson("[-2147483648, 4294967295, -2147483649, 4294967296, 1.0]").root;
+    EXPECT_EQ(edges,
+              Value::array({"-2147483648", "4294967295", "-2147483649.000000", "4294967296.000000", "1.000000"}));
 }
 
 TEST_F(Data, BrokenOrEndlesslyNestedJsonGivesAnError)

@@ -64,25 +64,25 @@ TEST(DesktopTest, MouseAndKeysLeadFromTheSplashToTheModesAndOutThroughTheQuitDia
 
 TEST(DesktopTest, WithoutASoundDeviceItSaysSoOnceAndClosingSavesTheProgress)
 {
-    // A level beyond the last is corrected as it is loaded, and so tells when the progress has been saved again.
+    // A list longer than the game keeps is cut as it is loaded, and so tells when the progress has been saved again.
     const TemporaryFolder home;
     const std::string file = home / Settings::kFileName;
     const auto stored = [&] { return parseJson(files::read(file).value_or("")).root; };
     DrivenGame({"--home", home.path()}).tell("wait 7");
     const Value edited = stored();
-    edited.set("worldLevel", 99);
+    edited.set("bowlerStats", 8);
     ASSERT_TRUE(files::write(file, toStyledJson(edited)));
 
     VirtualDesktop desktop({"--home", home.path()}, {"SDL_AUDIODRIVER=none"});
     desktop.waitForLog("warning: playing without sound");
     desktop.waitForScene("FirstRunSplash");
-    ASSERT_EQ(stored()["worldLevel"].toInt(), 99);
+    ASSERT_EQ(stored()["bowlerStats"].toInt(), 8);
 
     // SDL reports this signal as it reports the window's close button.
     kill(desktop.game().id(), SIGTERM);
     EXPECT_FALSE(desktop.game().skipTo("warning")) << desktop.game().output();
     EXPECT_EQ(desktop.game().finish(), 0) << desktop.game().output();
-    EXPECT_EQ(stored()["worldLevel"].toInt(), 14);
+    EXPECT_EQ(stored()["bowlerStats"].toInt(), 6);
 }
 
 } // namespace

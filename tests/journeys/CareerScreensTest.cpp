@@ -176,6 +176,13 @@ TEST_F(CareerScreensTest, EachPromptThatIsAcceptedOpensItsPageAndPaysOnce)
     EXPECT_EQ(settings().getInt(setting::kPowerOversCount), 3 + 3 * 5);
 }
 
+TEST_F(CareerScreensTest, APromptsRewardAddsToACountBelowZeroAsItStands)
+{
+    settings().setInt(setting::kPowerOversCount, -8);
+    EXPECT_THAT(answerPrompts(1, true), ElementsAre(kScreenRating));
+    EXPECT_EQ(settings().getInt(setting::kPowerOversCount), -3);
+}
+
 TEST_F(CareerScreensTest, TheAmazonBuildAsksForARatingInItsOwnStore)
 {
     options.store = "AmazonStore";

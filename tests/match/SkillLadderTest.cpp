@@ -5,6 +5,8 @@
 #include "match/scoring/ShotRules.h"
 #include "support/LoadedGame.h"
 
+#include <gmock/gmock.h>
+
 #include <set>
 
 namespace doraven::test {
@@ -121,35 +123,58 @@ TEST_F(SkillLadder, ALevelIsForgottenButForItsBowlerHandAndObjective)
     EXPECT_TRUE(ladder().levelPlaySound);
 }
 
-TEST_F(SkillLadder, ADamagedSaveIsReportedOnceAndTheShippedLadderUsed)
+TEST_F(SkillLadder, ASaveThatDoesNotParseIsReportedOnceAndTheShippedLadderUsed)
 {
     const int count = ladder().getLevelCount();
-    const std::string saves[] = {
-        "",
-        R"({"levels": {"1": )",
-        "[]",
-        R"({"levels": {}})",
-        R"({"levels": ["1"]})",
-        shippedWith([](const Value& levels) { levels.remove("2"); }),
-        shippedWith([](const Value& levels) { levels["5"].remove("overs"); }),
-        shippedWith([](const Value& levels) { levels["5"].set("type", Value::array()); }),
-        shippedWith([](const Value& levels) { levels["7"].set("bowler", 6); }),
-        shippedWith([](const Value& levels) { levels["7"].set("bowler", -1); }),
-    };
-    for (const std::string& save : saves) {
-        SCOPED_TRACE(&save - saves);
+    for (const std::string save : {"", R"({"levels": {"1": )"}) {
+        SCOPED_TRACE(save);
         ASSERT_TRUE(files::write(savePath(), save));
         SMManager::updateLatestLevel(9);
         ladder().loadLevelsData();
         ASSERT_TRUE(dialog());
         EXPECT_EQ(dialog()->title, "Error");
+        EXPECT_THAT(dialog()->text, testing::StartsWith("* Line 1, Column"));
         answer(Answer::ok);
         EXPECT_EQ(ladder().getLevelCount(), count);
         EXPECT_FALSE(ladder().isLadderComplete());
         EXPECT_EQ(SMManager::getLatestLevel(), 9);
+        EXPECT_EQ(files::read(savePath() + ".damaged"), save);
 
         ladder().loadLevelsData();
         EXPECT_FALSE(dialog());
+    }
+}
+
+TEST_F(SkillLadder, ASaveThatParsesIsReadAsItStands)
+{
+    const int count = ladder().getLevelCount();
+    ASSERT_TRUE(files::write(savePath(), shippedWith([](const Value& levels) {
+                                 levels["1"].set("complete", 1);
+                                 levels["1"].remove("praco");
+                                 levels["5"].remove("overs");
+                                 levels["5"].set("type", Value::array());
+                                 for (const char* level : {"7", "8", "9"})
+                                     levels[level].set("open", true);
+                                 levels["7"].set("bowler", 6);
+                                 levels["8"].set("bowler", -1);
+                             })));
+    ladder().loadLevelsData();
+    EXPECT_FALSE(dialog());
+    EXPECT_EQ(ladder().getLevelCount(), count);
+    EXPECT_EQ(ladder().getCompletedLevelCount(), 1);
+    EXPECT_FALSE(ladder().getLevelPraco(1));
+    EXPECT_EQ(ladder().getLevelOvers(5), 0);
+    EXPECT_EQ(ladder().getLevelType(5), kSkillNone);
+    // A level whose bowler the academy does not have stays shut, and only that level.
+    EXPECT_FALSE(ladder().getLevelOpen(7) || ladder().getLevelOpen(8));
+    EXPECT_TRUE(ladder().getLevelOpen(9));
+
+    for (const char* save : {"[]", R"({"levels": {}})"}) {
+        ASSERT_TRUE(files::write(savePath(), save));
+        ladder().loadLevelsData();
+        EXPECT_FALSE(dialog());
+        EXPECT_EQ(ladder().getLevelCount(), 0) << save;
+        EXPECT_EQ(files::read(savePath()), save);
     }
 }
 

@@ -208,7 +208,7 @@ TEST_P(Scheduling, ThePlayersResultsAreWrittenWithTheirMargins)
     const StageRecords& group = records().stages[kGroupStage];
     const FixtureRecord& tied = *records().nextFixture();
     tournament().recordChase(kLevel);
-    EXPECT_THAT(tied, FieldsAre(testing::_, testing::_, 100, "", "", std::nullopt, true, testing::_));
+    EXPECT_THAT(tied, FieldsAre(testing::_, testing::_, 100, "", "", std::nullopt, true, true, testing::_));
     expectNews(group.team(tied.id2)->name + " tied with " + group.team(tied.id1)->name);
     manager().checkNextMatch();
 
@@ -239,11 +239,22 @@ TEST_P(LeagueScheduling, OnlyTheNinthIplTrophyEarnsTheAchievement)
 {
     for (int choice = 0; choice < 16; ++choice)
         settings().setBool(FormattedString(pick("", "iplTeam%iWinner", "dodTeam%iWinner"), choice), choice > 1);
+    const auto isEarned = [] { return GameState::sharedGameState().achievementFlags[ACH_IPL_ALL]; };
     for (const int choice : {0, 1}) {
         begin(choice);
         winUntil(kTournamentOver);
-        EXPECT_EQ(GameState::sharedGameState().achievementFlags[ACH_IPL_ALL], GetParam() == kModeIPL && choice == 1);
+        EXPECT_EQ(isEarned(), GetParam() == kModeIPL && choice == 1);
     }
+
+    // It comes with a won final, and only then: neither a later start nor a board brings it back once cleared.
+    GameState::sharedGameState().clearAchievements();
+    GameState::sharedGameState().saveProgress();
+    restart();
+    manager().checkNextMatch();
+    EXPECT_FALSE(isEarned());
+    begin(4);
+    winUntil(kTournamentOver);
+    EXPECT_EQ(isEarned(), GetParam() == kModeIPL);
 }
 
 INSTANTIATE_TEST_SUITE_P(, LeagueScheduling, testing::Values(kModeIPL, kModeDOD), tournamentName);

@@ -10,6 +10,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <set>
 
 namespace doraven::test {
@@ -136,6 +137,17 @@ TEST_P(TournamentSaves, TheFirstStartReadsTheDefaults)
     EXPECT_EQ(screen(), teamChoiceScreen());
 }
 
+TEST_P(TournamentSaves, OnlyTheDodsMatchesAreWrittenBackAtEveryStart)
+{
+    beginKept();
+    const std::string compact = toCompactJson(saved(matchesFile()));
+    ASSERT_TRUE(files::write(home / matchesFile(), compact));
+    restart();
+    EXPECT_TRUE(tournament().isUnderWay());
+    EXPECT_EQ(files::read(home / matchesFile()) == compact, GetParam() != kModeDOD);
+    EXPECT_EQ(saved(matchesFile()), parseJson(compact).root);
+}
+
 TEST_P(TournamentSaves, AChoiceIsKeptByItsFirstSavedMatchOrByLeavingIt)
 {
     std::set<bool> outcomes;
@@ -200,29 +212,65 @@ TEST_P(TournamentSaves, TheFilesHoldTextsUnderTheirKeys)
     EXPECT_THAT(files::read(home / matchesFile()).value(), testing::ContainsRegex("\"FinalPlayed\" ?: \"0\""));
 }
 
-TEST_P(TournamentSaves, OnlyAMatchThatEndedLevelIsMarkedADraw)
+TEST_P(TournamentSaves, ARecordThatHoldsIsDrawKeepsItOnceDecided)
 {
     begin();
     play(kWin);
     play(kLevel);
     // An older release wrote "isDraw" into every played match.
     const Value matches = saved(matchesFile());
+    std::set<std::string> holdIsDraw;
     for (const auto& [key, fixture] : matches[groupMatchesKey()].entries()) {
         if (fixture["winner"] && !fixture["isDraw"])
             fixture.set("isDraw", 0);
+        if (fixture["isDraw"])
+            holdIsDraw.insert(key);
     }
     ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
     load();
     play(kWin);
 
+    // The World Cup's records hold it from the start.
     int level = 0;
     const Value fixtures = saved(matchesFile())[groupMatchesKey()];
     for (const auto& [key, fixture] : fixtures.entries()) {
         const bool isLevel = fixture["winner"].toInt() == FixtureRecord::kTied;
         level += isLevel;
-        EXPECT_EQ(fixture["isDraw"], isLevel ? Value("1") : Value()) << key;
+        const bool holdsIsDraw = isLevel || holdIsDraw.contains(key) || GetParam() == kModeWorldCup;
+        EXPECT_EQ(fixture["isDraw"], holdsIsDraw ? Value(isLevel ? "1" : "0") : Value()) << key;
     }
     EXPECT_GE(level, 1);
+
+    winUntil(kTournamentOver);
+    const Value done = saved(matchesFile());
+    for (const char* list : {pick("QuarterFinals", "SemiFinalMatches", "SemiFinalMatches"),
+                             pick("SemiFinals", "PreliminaryFinalMatch", "PreliminaryFinalMatch"),
+                             pick("Final", "FinalMatch", "FinalMatch")}) {
+        for (const auto& [key, fixture] : done[list].entries()) {
+            for (const char* member : {"winnerName", "loserName", "result"})
+                EXPECT_TRUE(fixture[member]) << list << ' ' << key << ' ' << member;
+            EXPECT_EQ(fixture["isDraw"], GetParam() == kModeWorldCup ? Value("0") : Value()) << list << ' ' << key;
+        }
+    }
+}
+
+TEST_P(TournamentSaves, ANumberIsTakenByItsWholePart)
+{
+    beginKept();
+    play(kWin);
+    const TournamentRecords before = records();
+    const auto rewrite = [this](const std::string& name, const char* pattern, const char* replacement) {
+        const std::string text = files::read(home / name).value();
+        const std::string rewritten = std::regex_replace(text, std::regex(pattern), replacement);
+        EXPECT_NE(rewritten, text) << pattern;
+        EXPECT_TRUE(files::write(home / name, rewritten));
+    };
+    // As JSON numbers, which the reader turns into "1.000000", and as texts.
+    rewrite(matchesFile(), R"x("MatchesPlayed" : "([0-9]+)")x", R"x("MatchesPlayed" : $1.0)x");
+    rewrite(teamsFile(), R"x("played" : "([0-9]+)")x", R"x("played" : "$1.0")x");
+    load();
+    EXPECT_FALSE(dialog());
+    EXPECT_TRUE(records() == before);
 }
 
 TEST_P(TournamentSaves, AFixtureKeepsItsFurtherKeysThroughPlay)
@@ -353,6 +401,7 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
         damage();
         ASSERT_TRUE(saveDataToJson(teams, teamsFile()));
         ASSERT_TRUE(files::write(home / matchesFile(), matches ? toStyledJson(matches) : "{\"cut"));
+        const Files damaged = homeFiles();
         Tournament::loadAll();
 
         ASSERT_TRUE(dialog());
@@ -363,12 +412,45 @@ TEST_P(TournamentSaves, DamageGetsItsReasonAndAFreshStart)
         EXPECT_TRUE(Tournament::forMode(otherMode).isUnderWay());
         manager().checkNextMatch();
         EXPECT_EQ(screen(), teamChoiceScreen());
+        EXPECT_TRUE(homeFiles() == damaged);
     }
 
+    // Each document that does not parse has a box of its own, with the reader's report alone.
+    ASSERT_TRUE(files::write(home / teamsFile(), "{\"cut"));
+    Tournament::loadAll();
+    for (int box = 0; box < 2; ++box) {
+        ASSERT_TRUE(dialog());
+        EXPECT_THAT(dialog()->text, testing::StartsWith("* Line 1, Column"));
+        answer(Answer::ok);
+    }
+    EXPECT_FALSE(dialog());
+
+    // The first save sets them aside.
     beginKept();
+    for (const std::string& name : {teamsFile(), matchesFile()})
+        EXPECT_EQ(files::read(home / (name + ".damaged")), "{\"cut") << name;
     restart();
     EXPECT_FALSE(dialog());
     EXPECT_TRUE(tournament().isUnderWay());
+}
+
+TEST_P(TournamentSaves, DocumentsThatCannotBePlayedOnTogetherAreSetAsideTogether)
+{
+    beginKept();
+    play(kWin);
+    const Files sound = homeFiles();
+    const Value matches = saved(matchesFile());
+    matches.set("MatchesPlayed", 999);
+    ASSERT_TRUE(saveDataToJson(matches, matchesFile()));
+    const std::string refused = files::read(home / matchesFile()).value();
+    load();
+    ASSERT_TRUE(dialog());
+    answer(Answer::ok);
+
+    beginKept();
+    EXPECT_EQ(files::read(home / (teamsFile() + ".damaged")), sound.at(home / teamsFile()));
+    EXPECT_EQ(files::read(home / (matchesFile() + ".damaged")), refused);
+    EXPECT_TRUE(saved(teamsFile()));
 }
 
 TEST_P(TournamentSaves, ATeamThatNoTeamFileHasIsDamage)

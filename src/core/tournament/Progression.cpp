@@ -36,7 +36,7 @@ std::string CurrentMatch::tie() const
         team->lastWon = false;
     }
     fixture.winner = FixtureRecord::kTied;
-    fixture.isDraw = true;
+    fixture.setDraw(true);
     // A tie's news names the second team first, unlike a win's, which names the winner.
     return FormattedString("%s tied with %s - ", team2.name.c_str(), team1.name.c_str());
 }
@@ -53,7 +53,7 @@ std::string CurrentMatch::win(TeamRecord& winner, TeamRecord& loser, const Match
     fixture.winnerName = winner.name;
     fixture.loserName = loser.name;
     fixture.result = result.margin;
-    fixture.isDraw = result.wasLevel;
+    fixture.setDraw(result.wasLevel);
     return FormattedString("%s has defeated %s by %d %s%s - ", winner.name.c_str(), loser.name.c_str(), result.margin,
                            result.unit == MatchResult::Unit::wickets ? "wicket" : "run", result.margin > 1 ? "s" : "");
 }

@@ -119,11 +119,24 @@ void Tournament::loadTeams()
 void Tournament::loadMatches()
 {
     const FilePair saved = savedFiles();
-    ReadTournament tournament = readPlayable(format(), std::exchange(m_loadedTeams, {}),
-                                             parseSavedOrDefault(format().matchesDocument, saved.firstPath()));
+    const ParsedJson teams = std::exchange(m_loadedTeams, {});
+    const ParsedJson matches = parseSavedOrDefault(format().matchesDocument, saved.firstPath());
+    ReadTournament tournament = readPlayable(format(), teams, matches);
+    m_refusedCopies.clear();
     if (!tournament.records) {
-        showMessageBox(FormattedString("The saved %s cannot be used: %s", format().name, tournament.flaw.c_str()),
-                       kErrorTitle);
+        // A document that does not parse has a box of its own, with the reader's report, and is the one refused.
+        // Documents that parse but cannot be played on together are refused together.
+        const bool bothParse = teams.errors.empty() && matches.errors.empty();
+        for (const auto& [document, parsed] :
+             {std::pair{format().teamsDocument, &teams}, {format().matchesDocument, &matches}}) {
+            if (!parsed->errors.empty())
+                showMessageBox(parsed->errors, kErrorTitle);
+            if (bothParse || !parsed->errors.empty())
+                m_refusedCopies.push_back(savedPath(savedName(document)));
+        }
+        if (bothParse)
+            showMessageBox(FormattedString("The saved %s cannot be used: %s", format().name, tournament.flaw.c_str()),
+                           kErrorTitle);
         loadDefaults();
         return;
     }
@@ -132,9 +145,8 @@ void Tournament::loadMatches()
     // Settings that were lost must not take the tournament with them.
     if (m_records.userRecord() && !settings().has(format().resumeKey))
         saveResumeFlag(true);
-    saveTrophyDataForWinnerTeam();
-    // Of the six documents, the DOD's matches alone have their saved copy from the first start on.
-    if (format().mode == kModeDOD && !files::exists(saved.firstPath()))
+    // Of the six documents, the DOD's matches alone are written back at every start, from the first on.
+    if (format().mode == kModeDOD)
         saveDataToJson(writeTournament(m_records).matches, savedName(format().matchesDocument));
 }
 
@@ -208,6 +220,11 @@ void Tournament::record(const MatchResult& result)
 {
     recordResult(m_records, result);
     m_justEnded = m_records.isOver();
+    // Stored with the final's result, before its documents are committed, and only then: a kill between the last ball
+    // and the card would otherwise lose the trophy, and storing it at a later load or board would report "ACH_IPL_ALL"
+    // again to a player who has cleared his achievements since.
+    if (m_justEnded)
+        saveTrophyDataForWinnerTeam();
 }
 
 bool Tournament::recordChase(const Chase& chase)
@@ -245,10 +262,21 @@ bool Tournament::save()
     return saved;
 }
 
-bool Tournament::saveRestartData() const
+bool Tournament::saveRestartData()
 {
+    setRefusedCopiesAside();
     const TournamentDocuments documents = writeTournament(m_records);
     return savedFiles().write(toStyledJson(documents.matches), toStyledJson(documents.teams));
+}
+
+void Tournament::setRefusedCopiesAside()
+{
+    // Written over, they would take the player's tournament with them; so they are kept beside, as the settings and the
+    // skill ladder keep theirs.
+    for (const std::string& path : std::exchange(m_refusedCopies, {})) {
+        if (files::exists(path) && !files::rename(path, path + ".damaged"))
+            logWarning("the damaged %s cannot be set aside", path.c_str());
+    }
 }
 
 void Tournament::saveResumeFlag(bool isUnderWay) const

@@ -26,8 +26,8 @@ public:
     const TournamentRecords& records() const { return m_records; }
 
     /// In this order, these two read the saved copies, or the defaults where there are none. The second judges the
-    /// pair: copies that cannot be played on get an error box and stay as they are until the next save, and the
-    /// tournament is then not under way.
+    /// pair: copies that cannot be played on get an error box, one for each that does not parse, and stay as they are
+    /// until the next save sets them aside; the tournament is then not under way.
     void loadTeams();
     void loadMatches();
     bool isUnderWay() const;
@@ -58,20 +58,22 @@ public:
     /// Commits both documents together, and marks the tournament as under way. Answers false when the old ones stay.
     bool save();
 
-    /// Stores the trophy, if the player has won the final.
-    void saveTrophyDataForWinnerTeam() const;
-
 private:
     FilePair savedFiles() const;
     void loadDefaults();
     void recordUserMatch(const MatchResult& result);
-    bool saveRestartData() const;
+    bool saveRestartData();
+    void setRefusedCopiesAside();
     void saveResumeFlag(bool isUnderWay) const;
+    /// Stores the trophy, if the player has won the final.
+    void saveTrophyDataForWinnerTeam() const;
 
     TournamentRecords m_records;
     /// Waits here for its matches document.
     ParsedJson m_loadedTeams;
     bool m_justEnded = false;
+    /// The paths of the saved copies that were read but could not be used, and that stay in place until a save.
+    std::vector<std::string> m_refusedCopies;
 };
 
 struct DVWorldCupState : Tournament {

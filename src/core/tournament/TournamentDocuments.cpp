@@ -1,8 +1,11 @@
 #include "core/tournament/TournamentDocuments.h"
 
 #include "core/Text.h"
+#include "engine/base/Parsing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace doraven {
 namespace {
@@ -76,12 +79,16 @@ private:
         return parent[key].text();
     }
 
+    /// A number is taken by its whole part, as "1.0", or the "1.000000" of a number that a default holds as 1.0.
     int number(const Value& parent, const char* key, int largest)
     {
         const std::string& digits = text(parent, key);
-        const int value = parent[key].toInt();
-        const bool fits = digits == std::to_string(value) && value >= 0 && value <= largest;
-        return expect(fits, FormattedString(R"("%s" cannot be "%.20s")", key, digits.c_str())) ? value : 0;
+        const std::optional<double> value =
+            parseNumber(digits, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max());
+        const double whole = value ? std::trunc(*value) : -1;
+        const bool fits = whole >= 0 && whole <= largest;
+        return expect(fits, FormattedString(R"("%s" cannot be "%.20s")", key, digits.c_str())) ? static_cast<int>(whole)
+                                                                                               : 0;
     }
 
     bool isUnchosen() const { return m_records.userTeam.empty() && m_records.stages[kGroupStage].played == 0; }
@@ -143,8 +150,10 @@ private:
         FixtureRecord fixture;
         fixture.id1 = entry["id1"] ? entry["id1"].toInt() : -1;
         fixture.id2 = entry["id2"] ? entry["id2"].toInt() : -1;
+        fixture.isDraw = entry["isDraw"].toBool();
+        fixture.holdsIsDraw = static_cast<bool>(entry["isDraw"]);
         fixture.otherKeys = Value::dictionary(entry.entries());
-        for (const char* key : {"id1", "id2"})
+        for (const char* key : {"id1", "id2", "isDraw"})
             fixture.otherKeys.remove(key);
         if (!isPlayed)
             return fixture;
@@ -153,8 +162,7 @@ private:
         fixture.result = entry["result"] ? std::optional(entry["result"].toInt()) : std::nullopt;
         fixture.winnerName = entry["winnerName"].text();
         fixture.loserName = entry["loserName"].text();
-        fixture.isDraw = entry["isDraw"].toBool();
-        for (const char* key : {"winner", "result", "winnerName", "loserName", "isDraw"})
+        for (const char* key : {"winner", "result", "winnerName", "loserName"})
             fixture.otherKeys.remove(key);
         return fixture;
     }
@@ -206,9 +214,8 @@ Value writeFixture(const FixtureRecord& fixture)
     entry.set("id2", fixture.id2);
     if (fixture.winner)
         entry.set("winner", *fixture.winner);
-    // A decided match carries no "isDraw".
-    if (fixture.isDraw)
-        entry.set("isDraw", true);
+    if (fixture.isDraw || fixture.holdsIsDraw)
+        entry.set("isDraw", fixture.isDraw);
     if (fixture.result)
         entry.set("result", *fixture.result);
     if (!fixture.winnerName.empty()) {

@@ -39,9 +39,17 @@ struct FixtureRecord {
     std::optional<int> result;
     /// The scores were level. In a knock-out stage there is a winner all the same.
     bool isDraw = false;
+    /// The record holds "isDraw" whatever the result: each of the World Cup's does from the start, and any record from
+    /// its first level result on.
+    bool holdsIsDraw = false;
     /// The rest of the document's entry, such as its "pool", which is carried along.
     Value otherKeys;
 
+    void setDraw(bool isLevel)
+    {
+        isDraw = isLevel;
+        holdsIsDraw = holdsIsDraw || isLevel;
+    }
     bool involves(int id) const { return id == id1 || id == id2; }
     /// Of a match that has a winner.
     int loser() const { return winner == id1 ? id2 : id1; }

@@ -18,7 +18,8 @@ Value JsonHelper::ParseJsonObject(const Json::Value& json)
         return {};
     if (json.isBool())
         return json.asBool();
-    if (json.type() == Json::realValue)
+    // A whole number beyond the lowest `int` or the highest `unsigned` is written as a real.
+    if (json.type() == Json::realValue || (json.isIntegral() && !json.isInt() && !json.isUInt()))
         return json.asDouble();
     if (!json.isArray() && !json.isObject())
         return json.asString();
@@ -59,6 +60,7 @@ ParsedJson parseJson(std::string_view text)
         if (!reader.parse(document, root))
             return {{}, reader.getFormattedErrorMessages()};
     } catch (const Json::Exception& tooDeep) {
+        // The reader throws for a document nested too deep, which would otherwise end the game.
         return {{}, tooDeep.what()};
     }
     return {JsonHelper::ParseJsonObject(root), {}};

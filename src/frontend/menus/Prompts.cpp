@@ -44,7 +44,7 @@ void noteShowing(const PromptRecord& record)
 void payReward(const PromptRecord& record)
 {
     settings().setBool(record.rewardTakenKey, true);
-    PurchaseManager::sharedHelper().addPowerOvers(kRewardInPowerOvers);
+    PurchaseManager::sharedHelper().addPowerOvers(kRewardInPowerOvers, PurchaseManager::Shortfall::kept);
 }
 
 void leavePrompt()

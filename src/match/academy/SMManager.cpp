@@ -10,6 +10,8 @@
 #include "engine/platform/Activity.h"
 #include "engine/platform/Files.h"
 
+#include <optional>
+
 namespace doraven {
 namespace {
 
@@ -28,37 +30,20 @@ constexpr char kComplete[] = "complete";
 constexpr char kPlaySound[] = "playSound";
 constexpr char kBowler[] = "bowler";
 
-/// What is wrong with the levels, in words for the player; empty if they can all be played.
-std::string findDamage(const Value& levels)
-{
-    if (levels.size() == 0)
-        return "The skill test file holds no levels.";
-    for (int number = kFirstLevel; number <= static_cast<int>(levels.size()); ++number) {
-        const Value& level = levels[std::to_string(number)];
-        for (const char* key : {kDescription, kObjective, kBatHand, kTarget, kOvers, kPraco, kType, kOpen, kComplete,
-                                kPlaySound, kBowler}) {
-            if (!level[key].isText())
-                return FormattedString("Skill test %d has no \"%s\".", number, key);
-        }
-        if (const int bowler = level[kBowler].toInt(); bowler < 0 || bowler >= kBowlerStyleCount)
-            return FormattedString("Skill test %d has an unknown bowler.", number);
-    }
-    return {};
-}
-
-/// A damaged file gives nothing, and a message box.
-Value readLevels(std::string_view text)
+/// Nothing, and a message box, for a file that does not parse. One that parses is read as it stands: a member that a
+/// level lacks reads as 0, false or empty.
+std::optional<Value> readLevels(std::string_view text)
 {
     const ParsedJson parsed = parseJson(text);
-    const std::string damage = parsed.errors.empty() ? findDamage(parsed.root[kLevels]) : parsed.errors;
-    if (damage.empty())
+    if (parsed.errors.empty())
         return parsed.root[kLevels];
-    showMessageBox(damage, kErrorTitle);
-    return {};
+    showMessageBox(parsed.errors, kErrorTitle);
+    return std::nullopt;
 }
 
-/// The ladder starts again, and the damage is reported only once. A file that cannot be read now may well be sound.
-/// The stored level that the player has reached is his progress, and stays as it is.
+/// The saved copy is read first for good, so one that does not parse would leave the academy without levels from then
+/// on: it is kept beside, and the ladder starts again. The damage is reported only once. A file that cannot be read
+/// now may well be sound. The stored level that the player has reached is his progress, and stays as it is.
 void setDamagedSaveAside()
 {
     const std::string path = savedPath(SMManager::kFileName);
@@ -70,11 +55,12 @@ void setDamagedSaveAside()
 
 void SMManager::loadLevelsData()
 {
-    levelsData = readLevels(getDataFromJson(kFileName, kFileName));
-    if (levelsData || !files::exists(savedPath(kFileName)))
-        return;
-    setDamagedSaveAside();
-    levelsData = readLevels(getDataFromJson(kFileName));
+    std::optional<Value> levels = readLevels(getDataFromJson(kFileName, kFileName));
+    if (!levels && files::exists(savedPath(kFileName))) {
+        setDamagedSaveAside();
+        levels = readLevels(getDataFromJson(kFileName));
+    }
+    levelsData = levels.value_or(Value());
 }
 
 int SMManager::getLevelCount()
@@ -147,7 +133,9 @@ bool SMManager::getLevelPraco(int level) const
 
 bool SMManager::getLevelOpen(int level) const
 {
-    return member(level, kOpen).toBool();
+    // A level whose bowler the academy does not have stays shut, alone: its match would be bowled by nobody.
+    const auto isAcademyBowler = [](int bowler) { return bowler >= 0 && bowler < kBowlerStyleCount; };
+    return member(level, kOpen).toBool() && isAcademyBowler(getAcademyModeBowler(level));
 }
 
 bool SMManager::getLevelCompleted(int level) const

@@ -16,7 +16,8 @@ public:
 
     static SMManager& sharedManager() { return shared<SMManager>(); }
 
-    /// Reads the saved ladder, or else the shipped one. A damaged save is reported in a message box and set aside.
+    /// Reads the saved ladder, or else the shipped one. A save that does not parse is reported in a message box and
+    /// set aside.
     void loadLevelsData();
 
     /// These three load the ladder if that has not been done.
@@ -35,6 +36,7 @@ public:
     int getLevelOvers(int level) const;
     int getAcademyModeBowler(int level) const;
     bool getLevelPraco(int level) const;
+    /// Never for a level whose bowler the academy does not have.
     bool getLevelOpen(int level) const;
     bool getLevelCompleted(int level) const;
     /// The level's first pass is still to be celebrated.

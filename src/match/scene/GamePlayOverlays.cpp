@@ -109,7 +109,7 @@ void GamePlay::POSplashTapped()
     if (!takeDown(m_powerOverSplash))
         return;
     settings().setBool(setting::kPowerOverSplashOnUpdate, true);
-    PurchaseManager::sharedHelper().addPowerOvers(kPowerOverGift);
+    PurchaseManager::sharedHelper().addPowerOvers(kPowerOverGift, PurchaseManager::Shortfall::kept);
     m_game.powerOverSplashShown = false;
     setBlurredBgZOrder(kZBlurredBackground);
     showHud();

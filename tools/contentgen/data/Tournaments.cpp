@@ -155,6 +155,11 @@ Json::Value worldCupMatches(size_t sideCount)
     document["QuarterFinals"] = undrawnMatches(4);
     document["SemiFinals"] = undrawnMatches(2);
     document["Final"] = undrawnMatches(1);
+    // The World Cup's records say from the start that they are no draw, and keep "isDraw" once decided.
+    for (const char* list : {"PoolMatches", "QuarterFinals", "SemiFinals", "Final"}) {
+        for (Json::Value& match : document[list])
+            match["isDraw"] = "0";
+    }
     return document;
 }
 
