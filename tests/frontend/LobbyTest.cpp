@@ -18,6 +18,10 @@ TEST_F(LobbyTest, TheServerOpensAndNamesItsSideOnceTheClientHasAnswered)
     waitForScene("MultiplayerScreen");
     EXPECT_EQ(countCalls({"connectDevice"}), 1);
     EXPECT_EQ(countCalls({"logFlurryEvent", "2P looking for opponent started"}), 1);
+    const auto isSearch = [](const Call& call) {
+        return call.size() > 1 && call[1] == "2P looking for opponent started";
+    };
+    EXPECT_LT(std::ranges::find(calls(), Call{"connectDevice"}), std::ranges::find_if(calls(), isSearch));
 
     nativeConnectedToPeer("peer", "server");
     wait(2);
