@@ -6,8 +6,10 @@
 namespace doraven::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using LobbyTest = LinkTest;
 
@@ -122,8 +124,14 @@ TEST_F(LobbyTest, MessagesThatDoNotFitAreIgnoredWithAWarningEach)
     receive(kGamePlayStart);
     wait(1);
     EXPECT_EQ(look::scene(), "MultiplayerScreen");
+    EXPECT_THAT(logLines(), Not(Contains("Opponent team is empty"))) << "the server makes no test for it";
+
+    nativeConnectedToPeer("peer", "client");
+    receive(kTeamSelected, "F");
+    EXPECT_EQ(takeProblems().size(), 1u);
+    EXPECT_THAT(logLines(), Contains("Opponent team is empty"));
     receive(kTeamSelected, "FKenya");
-    waitFor(kBowlerIsChoosing);
+    waitUntil([this] { return showsPicker(); });
 }
 
 } // namespace
