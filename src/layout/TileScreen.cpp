@@ -88,7 +88,7 @@ void TileScreen::howToPlayPressed()
     leaveThrough(&TileScreen::goToHowToPlay, Click::play);
 }
 
-void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click)
+void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click, Page page)
 {
     // Refused while a tile's tap is pending too: its handler would otherwise run after the screen had begun to leave,
     // and change the screen again.
@@ -96,7 +96,8 @@ void TileScreen::leaveThrough(void (TileScreen::*go)(), Click click)
         return;
     if (click == Click::play)
         playClick();
-    rememberPage();
+    if (page == Page::remember)
+        rememberPage();
     (this->*go)();
 }
 

@@ -56,10 +56,11 @@ protected:
     virtual void goBack();
     virtual void goToHowToPlay();
 
-    /// Whether a button that leaves the screen clicks.
+    /// Whether a button that leaves the screen clicks, and whether it remembers the page.
     enum class Click { play, silent };
+    enum class Page { remember, forget };
     /// What a button that leaves the screen does: unless the list is held, it remembers the page and goes.
-    void leaveThrough(void (TileScreen::*go)(), Click click);
+    void leaveThrough(void (TileScreen::*go)(), Click click, Page page = Page::remember);
 
     void keyBackClicked() override { backButtonPressed(); }
 

@@ -6,8 +6,10 @@
 namespace doraven::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 using LobbyTest = LinkTest;
 
@@ -18,6 +20,10 @@ TEST_F(LobbyTest, TheServerOpensAndNamesItsSideOnceTheClientHasAnswered)
     waitForScene("MultiplayerScreen");
     EXPECT_EQ(countCalls({"connectDevice"}), 1);
     EXPECT_EQ(countCalls({"logFlurryEvent", "2P looking for opponent started"}), 1);
+    const auto isSearch = [](const Call& call) {
+        return call.size() > 1 && call[1] == "2P looking for opponent started";
+    };
+    EXPECT_LT(std::ranges::find(calls(), Call{"connectDevice"}), std::ranges::find_if(calls(), isSearch));
 
     nativeConnectedToPeer("peer", "server");
     wait(2);
@@ -118,8 +124,14 @@ TEST_F(LobbyTest, MessagesThatDoNotFitAreIgnoredWithAWarningEach)
     receive(kGamePlayStart);
     wait(1);
     EXPECT_EQ(look::scene(), "MultiplayerScreen");
+    EXPECT_THAT(logLines(), Not(Contains("Opponent team is empty"))) << "the server makes no test for it";
+
+    nativeConnectedToPeer("peer", "client");
+    receive(kTeamSelected, "F");
+    EXPECT_EQ(takeProblems().size(), 1u);
+    EXPECT_THAT(logLines(), Contains("Opponent team is empty"));
     receive(kTeamSelected, "FKenya");
-    waitFor(kBowlerIsChoosing);
+    waitUntil([this] { return showsPicker(); });
 }
 
 } // namespace

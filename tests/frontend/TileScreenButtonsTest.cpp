@@ -57,6 +57,18 @@ TEST_F(TileScreenButtons, WaitWhileTheListIsHeldAndRememberThePageTheyLeave)
     pressBack();
     waitForScene("ASSlogOversMenu");
     EXPECT_EQ(leaveBy(R::IPhone_Back_Button, "ModeSelectionMenu"), 1);
+
+    // The two-player team choice remembers only the page that its back button leaves.
+    openScreen(kScreenMultiplayerTeamSelection);
+    swipeTo("KENYA");
+    EXPECT_EQ(leaveBy(R::IPhone_How_Button, "HowToPlay"), 1);
+    pressBack();
+    waitForScene("MultiplayerTeamSelectionMenu");
+    EXPECT_TRUE(isOnMiddlePage("AUSTRALIA"));
+    swipeTo("KENYA");
+    EXPECT_EQ(leaveBy(R::IPhone_Back_Button, "ModeSelectionMenu"), 1);
+    openScreen(kScreenMultiplayerTeamSelection);
+    EXPECT_TRUE(isOnMiddlePage("KENYA"));
 }
 
 } // namespace

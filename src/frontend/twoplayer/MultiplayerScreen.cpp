@@ -41,12 +41,12 @@ LabelPtr makeHeadline(std::string_view text)
 
 void MultiplayerScreen::onEnter()
 {
+    // The activity is asked for the link before it hears that the search has begun.
+    MultiplayerHelper::sharedHelper().connectToDevice();
     addLayerAssets();
     addAssetsForStateWaiting();
-    observe(notification::kGameplayStartMP, [this] { scheduleGamePlayInit(); });
-
     GameState::sharedGameState().oversPerInnings = kTwoPlayerOvers;
-    MultiplayerHelper::sharedHelper().connectToDevice();
+    observe(notification::kGameplayStartMP, [this] { scheduleGamePlayInit(); });
 }
 
 void MultiplayerScreen::setNextLayer(int /*tag*/)

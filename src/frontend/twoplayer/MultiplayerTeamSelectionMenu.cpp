@@ -32,7 +32,9 @@ void MultiplayerTeamSelectionMenu::setNextLayer(int team)
 void MultiplayerTeamSelectionMenu::addLayerAssets()
 {
     addTwoPlayerFrame(*this, [this] { backButtonPressed(); });
-    addHowToPlayButton(*this, [this] { howToPlayPressed(); });
+    // Only back remembers the page, which the World Cup's team choice shares.
+    addHowToPlayButton(
+        *this, [this] { leaveThrough(&MultiplayerTeamSelectionMenu::goToHowToPlay, Click::play, Page::forget); });
     for (int team = 0; team < std::ssize(kCountries); ++team)
         addTeamTile(team, kCountries[team], kCountries[team]);
     addTileList();

@@ -69,6 +69,7 @@ public:
     void showHud() { setHudVisible(true); }
     void addBlurredBg();
     void removeBlurredBg();
+    bool isBlurredBgShown() const;
     /// The blurred background lies behind the HUD unless an overlay wants it elsewhere.
     void setBlurredBgZOrder(int z);
 
@@ -169,6 +170,8 @@ protected:
     void resumeAllSelectors();
     /// Replaces the scene with a new one of its kind.
     virtual void restartGame();
+    /// Tells the analytics, and whoever else must know, that the player is leaving the match.
+    virtual void reportQuit();
 
     /// GamePlayMatchEnd.cpp: tests after every ball whether the match is over, and records it if it is.
     virtual void MatchEnds();
@@ -285,7 +288,6 @@ private:
     bool mayRestart() const;
     void restartPMenu();
     void soundPMenu();
-    void logQuit() const;
 
     /// GamePlayMatchEnd.cpp
     void checkASSMatchEnd();

@@ -83,6 +83,10 @@ void GamePlay::setDeliveryCode()
     DeliveryCode& code = m_delivery.deliveryCode;
     if (m_game.isMultiplayer) {
         code = m_game.currentBowl;
+        // Both devices time the ball by the pace of its code, not the bowling device by its bowler's. The medium
+        // table's 3122 and 3222 have paths of 28 frames, short of a medium bat frame of 30, so there a scoring stroke
+        // would never be booked, and a ball left alone would be a dot where the batting device books it bowled; and
+        // the spinners' 2122 and 2222 end before their behind frame of 47, so a bowled ball would never be booked.
         setTimingForCode(code);
     } else {
         if (inSkillTest() && SMManager::sharedManager().currentLevel > kLastLevelWithOneBowler) {

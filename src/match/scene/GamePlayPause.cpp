@@ -54,7 +54,9 @@ void GamePlay::keyBackClicked()
 void GamePlay::pauseMenu()
 {
     logInfo("pause  menu clicked");
-    if (!fieldLayer || leaving || m_game.scoreCardShown || m_game.bowlingBannerShown)
+    // Nothing can be paused before the scene has first been built. The break in which a two-player match builds its
+    // field again for the second innings can be paused like any other moment.
+    if (!pauseButtonLeft || leaving || m_game.scoreCardShown || m_game.bowlingBannerShown)
         return refusePause();
     playClick();
     if (m_pauseMenu)
@@ -179,7 +181,7 @@ void GamePlay::quitPMenu()
     playClick();
     TextureCache::sharedTextureCache().logContents();
     forfeitTournamentMatch();
-    logQuit();
+    reportQuit();
 
     enablePauseButtons(false);
     if (m_pauseMenu)
@@ -189,7 +191,7 @@ void GamePlay::quitPMenu()
     showUpsell();
 }
 
-void GamePlay::logQuit() const
+void GamePlay::reportQuit()
 {
     if (m_game.gameMode == kModeTwoPlayer)
         FlurryHelper::sharedHelper().logFlurryEvent("2P games exited");

@@ -185,12 +185,11 @@ void GamePlay::powerOverIndicator()
     m_powerOverIndicator->setVisible(m_game.isPowerOverOn && m_hudVisible);
 }
 
-// A match between two devices asks for the background every frame, so only a change is logged.
 void GamePlay::addBlurredBg()
 {
+    logInfo("addBlurredBg called");
     if (!blurredBackground || blurredBackground->parent())
         return;
-    logInfo("addBlurredBg called");
     addChild(blurredBackground, {.at = resolution().centre(), .z = kZBlurredBackground});
     if (fieldLayer)
         fieldLayer->hideBatsmanAndStumps();
@@ -198,12 +197,16 @@ void GamePlay::addBlurredBg()
 
 void GamePlay::removeBlurredBg()
 {
-    if (blurredBackground && blurredBackground->parent()) {
-        logInfo("removeBlurredBg() called");
+    logInfo("removeBlurredBg() called");
+    if (isBlurredBgShown())
         blurredBackground->removeFromParent();
-    }
     if (fieldLayer)
         fieldLayer->showBatsmanAndStumps();
+}
+
+bool GamePlay::isBlurredBgShown() const
+{
+    return blurredBackground && blurredBackground->parent();
 }
 
 void GamePlay::setBlurredBgZOrder(int z)

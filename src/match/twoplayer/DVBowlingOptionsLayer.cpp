@@ -28,7 +28,8 @@ Point placeButton(size_t index)
 } // namespace
 
 DVBowlingOptionsLayer::DVBowlingOptionsLayer(BowlerType style, Hand batHand, Choice choose, MenuItem::Callback quit)
-    : QuittableLayer(std::move(quit)), m_style(style), m_batHand(batHand), m_choose(std::move(choose))
+    : QuittableLayer(std::move(quit), UnderMenu::disabled), m_style(style), m_batHand(batHand),
+      m_choose(std::move(choose))
 {
 }
 

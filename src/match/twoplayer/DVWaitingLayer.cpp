@@ -12,7 +12,7 @@ constexpr float kPausedFontSize = 20.0f / 480;
 } // namespace
 
 DVWaitingLayer::DVWaitingLayer(WaitingLayerKind reason, MenuItem::Callback quit)
-    : QuittableLayer(std::move(quit)), kind(reason)
+    : QuittableLayer(std::move(quit), UnderMenu::live), kind(reason)
 {
 }
 

@@ -64,14 +64,10 @@ void MultiplayerHelper::connectToDevice()
     *this = {};
     m_open = true;
     game().peerServerClient = gameNetwork::server;
+    // Left set by the last match, it would take this link's loss for the end of a finished match: no "CONNECTION
+    // LOST", and a match that waits for ever on a device that has gone.
     game().mpMatchFinished = false;
     MultiplayerHelper_android::connectToDevice();
-}
-
-void MultiplayerHelper::sendMessage(const std::string& text) const
-{
-    if (m_open)
-        MultiplayerHelper_android::sendMessage(text);
 }
 
 void MultiplayerHelper::sendBatCode() const
@@ -163,7 +159,7 @@ bool MultiplayerHelper::startMatchAgainst(const std::string& team)
     GameState& state = game();
     const bool batsFirst = state.peerServerClient == gameNetwork::server;
     logInfo("%s", batsFirst ? "START LOOP FOR SERVER" : "START LOOP FOR CLIENT");
-    if (team.empty())
+    if (team.empty() && !batsFirst)
         logInfo("Opponent team is empty");
     if (!m_open || hasMatch() || !state.teams.contains(team) || !state.batColourData.contains(team))
         return false;

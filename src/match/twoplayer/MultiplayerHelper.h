@@ -22,7 +22,10 @@ protected:
 ///
 /// The server opens with `kGameStart` and the client answers in kind; the server then names its side, and the client
 /// its own. Each device starts the match when it knows the other's side, and from then on messages go to that match.
-/// Nothing that arrives is trusted: a message that does not fit is logged as a warning and changes nothing.
+/// Nothing that arrives is trusted: a message that does not fit is logged as a warning and changes nothing. Acted on,
+/// a delivery that this device cannot bowl, or a second shot for one ball, would have the two devices play different
+/// balls from then on; and a ball that came before its match, or after it, would be written into a match that does
+/// not exist.
 class MultiplayerHelper : private MultiplayerHelper_android {
 public:
     static MultiplayerHelper& sharedHelper() { return shared<MultiplayerHelper>(); }
@@ -33,8 +36,8 @@ public:
     bool isOpen() const { return m_open; }
     bool hasMatch() const { return !m_match.expired(); }
 
-    /// Does nothing once the link has ended.
-    void sendMessage(const std::string& text) const;
+    /// Also once the link has ended, when the activity has nowhere to send it.
+    using MultiplayerHelper_android::sendMessage;
 
     /// Sends the game state's record of the last tap, and clears its timing for a ball that gets none.
     void sendBatCode() const;

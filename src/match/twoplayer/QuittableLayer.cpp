@@ -12,7 +12,8 @@ constexpr float kQuitButtonCorner = 0.975f;
 
 } // namespace
 
-QuittableLayer::QuittableLayer(MenuItem::Callback quit) : m_quit(std::move(quit))
+QuittableLayer::QuittableLayer(MenuItem::Callback quit, UnderMenu underMenu)
+    : m_quit(std::move(quit)), m_underMenu(underMenu)
 {
     // The keys belong to the match.
     setKeypadEnabled(false);
@@ -34,9 +35,12 @@ void QuittableLayer::setButtonsEnabled(bool enabled)
 
 void QuittableLayer::pauseMenu()
 {
+    if (m_smallMenu)
+        return;
     const Resolution& r = resolution();
     playClick();
-    disableAllButtons();
+    if (m_underMenu == UnderMenu::disabled)
+        disableAllButtons();
     m_smallMenu = addChild(create<Node>());
     m_smallMenu->addChild(makePicture(r.PAUSE_MENU), {.at = r.centre()});
     const std::vector<MenuItemPtr> choices{
@@ -50,7 +54,8 @@ void QuittableLayer::resumeGame()
 {
     playClick();
     std::exchange(m_smallMenu, nullptr)->removeFromParent();
-    enableAllButtons();
+    if (m_underMenu == UnderMenu::disabled)
+        enableAllButtons();
 }
 
 } // namespace doraven

@@ -11,7 +11,10 @@ class Menu;
 /// pauses the match nor tells the other device.
 class QuittableLayer : public MenuLayer {
 protected:
-    explicit QuittableLayer(MenuItem::Callback quit);
+    /// What becomes of the layer's buttons while the small menu is open.
+    enum class UnderMenu { live, disabled };
+
+    QuittableLayer(MenuItem::Callback quit, UnderMenu underMenu);
 
     /// The layer's buttons: these and the quit button.
     void addButtons(std::vector<MenuItemPtr> buttons);
@@ -24,6 +27,7 @@ private:
     void resumeGame();
 
     MenuItem::Callback m_quit;
+    UnderMenu m_underMenu;
     std::shared_ptr<Menu> m_buttons;
     /// Null unless it is open.
     NodePtr m_smallMenu;

@@ -17,6 +17,16 @@ namespace {
 constexpr std::string_view kOverlayTimer = "twoPlayerOverlays";
 constexpr float kInningsBreakSeconds = 5;
 
+/// Written wherever the exchange of the next ball begins afresh: after a ball that has not ended the match, once both
+/// score cards have closed, at the end of the other player's pause unless a delivery is being chosen, and as the
+/// second innings starts. The exchange itself is begun only where nothing is in hand. At the end of a pause, or as
+/// the field is built again, a delivery that is held would be bowled a second time on a batting device, and a picker
+/// would be raised over the ball on a bowling one.
+void logReset()
+{
+    logInfo("RESET MULTIPLAYER DATA CALLED");
+}
+
 } // namespace
 
 TwoPlayerMatch::TwoPlayerMatch() : m_link(MultiplayerHelper::sharedHelper()) {}
@@ -32,6 +42,8 @@ void TwoPlayerMatch::onExit()
 {
     Scheduler::sharedScheduler().unschedule(kOverlayTimer);
     GamePlay::onExit();
+    // A match that the link has given up has been led back to the team choice already, which would otherwise be
+    // left again a moment after it had come up, for a copy of itself.
     if (!m_abandoned)
         m_link.disconnectFromAllPeers();
 }
@@ -62,8 +74,8 @@ bool TwoPlayerMatch::receive(const Message& message)
         break;
     case kResumePause:
         logInfo("Peer resumed the game from pause menu");
-        logInfo("removeBlurredBg() in kMPSGameResumed");
         m_peerPaused = false;
+        m_peerResumed = true;
         break;
     case kSecondInnings:
         secondInningsReceived = true;
@@ -106,9 +118,9 @@ void TwoPlayerMatch::peerClosedScoreCard()
     if (showsSharedScoreCard()) {
         logInfo("we are still showing scorecard, where the peer has moved on to umpire waiting layer");
         m_link.sendScoreCard();
-    } else if (m_waitingLayer && m_waitingLayer->kind == kWaitingForUmpire) {
+    } else if (std::exchange(m_waitingForPeersCard, false)) {
         logInfo("kMPState = kMPSWaitingScoreCard, changing it to kMPSResumeFromScoreCard");
-        logInfo("kMPSResumeFromScoreCard");
+        m_cardsResolved = true;
     }
 }
 
@@ -137,11 +149,22 @@ void TwoPlayerMatch::resetMultiplayerDataAfterBall()
     enterState(m_game.isBatting ? GamePlayState::playBallS : GamePlayState::waitShotS);
     if (m_game.isBowling)
         showBallSelectionScreen();
-    logInfo("RESET MULTIPLAYER DATA CALLED");
+}
+
+void TwoPlayerMatch::peerResumed()
+{
+    logInfo("removeBlurredBg() in kMPSGameResumed");
+    m_hudHeldBack = m_waitingLayer || m_picker;
+    if (!m_picker)
+        logReset();
 }
 
 void TwoPlayerMatch::multiplayerGameLoop()
 {
+    if (std::exchange(m_cardsResolved, false)) {
+        logInfo("kMPSResumeFromScoreCard");
+        logReset();
+    }
     if (kMPState == kMPSPlaying && m_received.delivery) {
         logInfo("removeBlurredBg() in kMPSSelectedBallReceived ");
         m_game.currentBowl = *m_received.delivery;
@@ -164,6 +187,7 @@ void TwoPlayerMatch::sendDelivery(int code)
 void TwoPlayerMatch::bowlMultiplayer(GamePlayState state)
 {
     kMPState = kMPSBallSelected;
+    m_hudHeldBack = false;
     enterState(state);
     playBowlerAnimation();
 }
@@ -209,7 +233,12 @@ void TwoPlayerMatch::multiplayerEngine()
 void TwoPlayerMatch::updateOverStats()
 {
     m_received = {};
-    if (m_game.isBatting)
+    m_shotUnsent = m_game.isBatting;
+}
+
+void TwoPlayerMatch::sendShot()
+{
+    if (std::exchange(m_shotUnsent, false))
         m_link.sendBatCode();
 }
 
@@ -224,6 +253,17 @@ void TwoPlayerMatch::MatchEnds()
     }
     if (!m_link.isOpen() && !m_game.matchOver && !leaving)
         m_link.abandonMatch();
+    // A dot ball is led on from at once, and its shot is sent after that.
+    if (m_delivery.lastBallRuns != 0)
+        sendShot();
+}
+
+void TwoPlayerMatch::ballCountUpdate()
+{
+    GamePlay::ballCountUpdate();
+    if (!m_game.matchOver && !leaving)
+        logReset();
+    sendShot();
 }
 
 void TwoPlayerMatch::checkMultiplayerMatchEnd()
@@ -237,9 +277,11 @@ void TwoPlayerMatch::checkMultiplayerMatchEnd()
         return;
     mpResult = m_game.isBatting ? verdict.result : mirrored(verdict.result);
     mpMercyWin = verdict.byMercy;
-    if (mpMercyWin)
+    if (verdict.underMercyRule)
         logInfo("MERCY WIN");
     m_game.matchOver = true;
+    // Set with the last ball rather than with the card that follows it: a link lost in between would otherwise be
+    // taken for the abandonment of a match that has been decided.
     m_game.mpMatchFinished = true;
     FlurryHelper::sharedHelper().logFlurryEvent("2P unique games completed");
 }
@@ -269,6 +311,7 @@ void TwoPlayerMatch::startSecondInnings()
         logInfo("Sending Second innings to Peer");
         m_link.sendSecondInnings();
     }
+    logReset();
 }
 
 } // namespace doraven

@@ -57,6 +57,8 @@ protected:
     void ballStart(float frames) override;
     void updateOverStats() override;
     void MatchEnds() override;
+    void ballCountUpdate() override;
+    void reportQuit() override;
 
     /// TwoPlayerMatchOverlays.cpp
     void resumePMenu() override;
@@ -77,11 +79,15 @@ private:
     void peerClosedScoreCard();
     void multiplayerGameLoop();
     void resetMultiplayerDataAfterBall();
+    /// What is left to do once the other player's pause is over, and the overlays have followed.
+    void peerResumed();
     void sendDelivery(int code);
     void bowlMultiplayer(GamePlayState state);
     void ballStartMultiplayer(float frames);
     void multiplayerEngine();
     void checkMultiplayerMatchEnd();
+    /// Once for each ball that this device has batted, when all that follows from it here has been decided.
+    void sendShot();
     void resetAfterInnings();
     void startSecondInnings();
 
@@ -110,8 +116,17 @@ private:
     bool mpMercyWin = false;
 
     Received m_received;
+    bool m_shotUnsent = false;
     bool m_peerPaused = false;
+    /// The other player has left his pause menu, and the overlays have yet to follow.
+    bool m_peerResumed = false;
+    /// Since the peer's pause: the HUD waits under the overlay that it left behind, for the next delivery.
+    bool m_hudHeldBack = false;
     bool peerShowingScoreCard = false;
+    /// This device's card has closed before the other's.
+    bool m_waitingForPeersCard = false;
+    /// Both cards have closed, and the tick has yet to go on from them.
+    bool m_cardsResolved = false;
     bool secondInningsReceived = false;
 
     /// Each is null unless it is up. The picker stays, seen or not, until its ball is replayed.

@@ -21,7 +21,7 @@ Verdict judgeChase(const Chase& chase)
         requiredRunRate(chase.target, chase.runs - chase.lastBallRuns, chase.ballsLeft) > kMostRunsInOver;
     const bool complete = outOfReach || chase.wickets >= kWicketsPerInnings || chase.ballsLeft <= 0;
     const ChaseResult result = chaseResult(chase.target, chase.runs, complete);
-    return {result, outOfReach && result == ChaseResult::lost};
+    return {result, outOfReach && result == ChaseResult::lost, outOfReach && result != ChaseResult::won};
 }
 
 ChaseResult mirrored(ChaseResult result)

@@ -22,6 +22,8 @@ struct Verdict {
     ChaseResult result = ChaseResult::undecided;
     /// The chase failed with more than six sixes an over to get.
     bool byMercy = false;
+    /// That rule ended the chase, which may have been level. A level chase is shown as a tie all the same.
+    bool underMercyRule = false;
 
     bool operator==(const Verdict&) const = default;
 };

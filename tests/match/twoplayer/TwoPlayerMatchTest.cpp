@@ -11,10 +11,15 @@
 namespace doraven::test {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::Not;
+using testing::StartsWith;
 using R = Resolution;
 
 constexpr char kSmallQuitButton[] = "android_quit_button.png";
+constexpr char kSmallQuitButtonPressed[] = "android_quit_button_pressed.png";
+constexpr char kLostByMercy[] = "iphone_mercy_loss.png";
 
 class TwoPlayerMatchTest : public LinkTest {
 protected:
@@ -36,6 +41,17 @@ protected:
     {
         chooseDelivery();
         receive(kBatCode, bestShotAt(timing));
+    }
+
+    /// Whether calls that begin so were made since the record was forgotten, one after the other.
+    bool calledInOrder(const std::vector<Call>& beginnings)
+    {
+        auto next = beginnings.begin();
+        for (const Call& call : calls()) {
+            if (next != beginnings.end() && std::ranges::mismatch(*next, call).in1 == next->end())
+                ++next;
+        }
+        return next == beginnings.end();
     }
 
     void expectAbandoned()
@@ -117,19 +133,76 @@ TEST_F(TwoPlayerMatchTest, ThePickerOffersTheBowlersDeliveriesAndSendsOnlyTheFir
 
 TEST_F(TwoPlayerMatchTest, EachStepOfTheExchangeIsLoggedAsItHappens)
 {
+    constexpr char kReset[] = "RESET MULTIPLAYER DATA CALLED";
+    constexpr char kResumed[] = "removeBlurredBg() in kMPSGameResumed";
+    constexpr char kCardClosed[] = "ScoreCardLayer::removeScoreCard() called from gameplayScene";
+    constexpr char kFieldUncovered[] = "removeBlurredBg() in removeScoreCard";
+    const auto sending = [](const std::string& type) {
+        return "MultiplayerHelper_android::sendMessage ({\"msg\":\"" + type + '"';
+    };
+    const auto pauseAndResume = [this] {
+        receive(kPauseMenu);
+        waitFor(kOpponentHasPaused);
+        receive(kResumePause);
+        wait(1);
+    };
     // Played on the left it scores.
     const BattingActions actions = game().battingActions.at("3112");
+    struct Step {
+        std::function<void()> play;
+        /// Each as often as it stands here.
+        std::vector<std::string> lines;
+        std::vector<std::string> absent = {};
+    };
     // clang-format off
-    const std::vector<std::pair<std::function<void()>, std::vector<std::string>>> steps{
-        {[this] { enterLobby(); nativeConnectedToPeer("peer", "server"); receive(kTeamSelected, "FAustralia"); },
+    const std::vector<Step> steps{
+        {[this] {
+             enterLobby();
+             nativeConnectedToPeer("peer", "server");
+             receive(kTeamSelected, "FAustralia");
+             waitFor(kBowlerIsChoosing);
+         },
          {"MULTIPLAYER : PEER TYPE IS = server", "In CONNECTED TO PEER METHOD",
           "----DEVICE IS SERVER. CALL GAME LOOP----", "kTeamSelected", "opponent game version is F",
-          "extracted team name is : Australia", "START LOOP FOR SERVER"}},
-        {[this] { waitFor(kBowlerIsChoosing); bat(kSix); },
-         {"current bowl 3122", "send bat code", "string BatRight,11."}},
-        {[this] { receive(kPauseMenu); waitFor(kOpponentHasPaused); receive(kResumePause); },
+          "extracted team name is : Australia", "START LOOP FOR SERVER"},
+         {kReset}},
+        {[this] { bat(kSix); waitFor(kBowlerIsChoosing); },
+         {"current bowl 3122", "send bat code", "string BatRight,11.", kReset}},
+        // A dot ball is led on from at once, and its shot is sent after that.
+        {[this] { game().battingActions.at("3122").noKey = {}; bat(kNoShot); },
+         {"current bowl 3122", kReset, "send bat code"}},
+        // A screen that stays as it is writes nothing.
+        {[this] { wait(1); }, {}, {"addBlurredBg called", "removeBlurredBg() called", kReset}},
+        {pauseAndResume,
          {"Peer paused the game", "showing pause menu waiting screen as peer paused the game",
-          "Peer resumed the game from pause menu", "removeBlurredBg() in kMPSGameResumed"}},
+          "Peer resumed the game from pause menu", kResumed, kReset}},
+        {[this] {
+             bat(kWicket);
+             receive(kScoreCardBannerView);
+             tap(R::SCORECARD_CONT_BUTTON);
+             waitFor(kUmpireWaits);
+             receive(kGameResumed);
+             waitFor(kBowlerIsChoosing);
+         },
+         {kReset, kCardClosed, kFieldUncovered, sending("gameResumed"), "kGameResumed, peer removed Score Card",
+          "kMPState = kMPSWaitingScoreCard, changing it to kMPSResumeFromScoreCard", "kMPSResumeFromScoreCard", kReset}},
+        // The card that ends the innings leads into the break, which can be paused like any other moment.
+        {[this] {
+             loseNineWickets();
+             bat(kWicket);
+             tap(R::SCORECARD_CONT_BUTTON);
+             waitFor(kEndOfInnings);
+             pressMenu();
+             waitFrames();
+             toBackground();
+             toForeground();
+             wait(1);
+             tap(R::RESUME_BUTTON);
+             wait(6);
+         },
+         {kReset, kCardClosed, kFieldUncovered, sending("gameResumed"), "reset innings Called", "pause  menu clicked",
+          "pause  menu fade out complete", sending("pauseMenu"), "pause  menu clicked", sending("resumePause"), kReset},
+         {"kMPSResumeFromScoreCard"}},
         {[&, this] {
              nativePeerDisconnected();
              expectAbandoned();
@@ -138,16 +211,52 @@ TEST_F(TwoPlayerMatchTest, EachStepOfTheExchangeIsLoggedAsItHappens)
              game().battingActions.at(game().currentBowl) = actions;
              receive(kBatCode, "Left,11.000000,2");
              waitForCount();
+             waitUntil([this] { return showsPicker(); });
          },
          {"Shot direction was Left", "Shot timing was 11.000000", "random value is 2",
           "removing bowling options layer in kMPSBatsmanAnimationReceived",
-          "kMPSBatsmanAnimationReceived in bowling team", "LEFT BUTTON PRESSED", "batAction assigned", "stroke : 1"}},
+          "kMPSBatsmanAnimationReceived in bowling team", "LEFT BUTTON PRESSED", "batAction assigned", "stroke : 1",
+          kReset}},
+        // The next delivery is being chosen, and is not asked for again.
+        {pauseAndResume,
+         {kResumed}, {kReset}},
+        // This device has bowled first. A chase of more than six sixes an over ends with its first ball.
+        {[this] {
+             loseNineWickets();
+             TManager::sharedTManager().runs = 200;
+             bowlAndReceive("7");
+             tap(R::SCORECARD_CONT_BUTTON);
+             waitFor(kBowlerIsChoosing, 8);
+             bat(kSix);
+             waitFor(kLostByMercy);
+             EXPECT_TRUE(calledInOrder({{"logFlurryEvent", "2P unique games completed"}, {"sendMessage"}}));
+         },
+         {kReset, kCardClosed, "reset innings Called", "Sending Second innings to Peer", kReset, "MERCY WIN",
+          "send bat code"},
+         {"kMPSResumeFromScoreCard"}},
+        // The last card is closed once the match has been recorded.
+        {[this] {
+             waitUntil([] { return game().scoreCardShown; });
+             tap(R::SCORECARD_CONT_BUTTON);
+             waitForScene("MultiplayerTeamSelectionMenu");
+             EXPECT_TRUE(calledInOrder({{"logFlurryEventWithParameter", "Bat - Used"},
+                                        {"sendMessage", R"({"msg":"gameResumed","val":"1"})"}}));
+         },
+         {kCardClosed, kFieldUncovered, sending("gameResumed")}, {"kMPSResumeFromScoreCard"}},
     };
     // clang-format on
-    for (const auto& [step, lines] : steps) {
+    for (size_t index = 0; index < steps.size(); ++index) {
+        const auto& [step, lines, absent] = steps[index];
+        SCOPED_TRACE("step " + std::to_string(index));
         forgetRecord();
         step();
-        EXPECT_THAT(notLoggedInOrder(lines), testing::IsEmpty()) << "after the step that logs " << lines.front();
+        EXPECT_THAT(notLoggedInOrder(lines), testing::IsEmpty());
+        for (const std::string& line : lines) {
+            const auto begins = [&](const std::string& logged) { return logged.starts_with(line); };
+            EXPECT_EQ(std::ranges::count_if(logLines(), begins), std::ranges::count(lines, line)) << line;
+        }
+        for (const std::string& line : absent)
+            EXPECT_THAT(logLines(), Not(Contains(StartsWith(line))));
     }
 }
 
@@ -248,6 +357,21 @@ TEST_F(TwoPlayerMatchTest, ATapAsTheBallReachesTheBatIsSentAsInTimeOnlyIfItCount
 
 TEST_F(TwoPlayerMatchTest, TheOtherPlayersPauseHoldsTheBallAndOutlastsOnesOwn)
 {
+    // After it, the HUD waits under the layer that it leaves behind until the delivery comes.
+    beginBatting();
+    EXPECT_TRUE(shows(R::HUD_ASSET_RIGHT));
+    receive(kPauseMenu);
+    waitFor(kOpponentHasPaused);
+    receive(kResumePause);
+    waitFor(kBowlerIsChoosing);
+    wait(1);
+    EXPECT_FALSE(shows(R::HUD_ASSET_RIGHT));
+    receive(kBowlCode, "3122");
+    TestBatsman(*this).waitForBall();
+    EXPECT_TRUE(shows(R::HUD_ASSET_RIGHT));
+    nativePeerDisconnected();
+    expectAbandoned();
+
     link("server");
     receive(kBowlCode, "3122");
     waitUntil([] { return look::match() && match().timingClock > 0; });
@@ -300,6 +424,12 @@ TEST_F(TwoPlayerMatchTest, TheChaseWaitsForItsNoticeAndIsSeenToItsEndAfterTheWin
     playFirstInnings();
     wait(60);
     EXPECT_TRUE(shows(kEndOfInnings));
+    // The break has nothing in it that the other player's pause would hold.
+    receive(kPauseMenu);
+    wait(1);
+    EXPECT_TRUE(shows(kEndOfInnings));
+    EXPECT_FALSE(shows(kOpponentHasPaused));
+    receive(kResumePause);
     receive(kSecondInnings);
     bowlAndReceive("11");
     waitForCount();
@@ -315,8 +445,11 @@ TEST_F(TwoPlayerMatchTest, TheChaseWaitsForItsNoticeAndIsSeenToItsEndAfterTheWin
     wait(1);
     EXPECT_EQ(cheers(), cheersBefore) << "the end screen of two players is silent";
     EXPECT_EQ(countCalls({"logFlurryEvent", "2P unique games completed"}), 1);
+    const Call cardClosed{"sendMessage", getFormattedJson({kGameResumed, "1"})};
+    const int cardsClosed = countCalls(cardClosed);
     tap(R::SCORECARD_CONT_BUTTON);
     expectTeamChoice();
+    EXPECT_EQ(countCalls(cardClosed), cardsClosed + 1) << "the activity is told although the link has ended";
 }
 
 TEST_F(TwoPlayerMatchTest, ALinkLostAfterABallThatWasNotTheLastStillAbandonsTheMatch)
@@ -352,12 +485,23 @@ TEST_F(TwoPlayerMatchTest, QuittingTellsTheOtherDeviceInEveryState)
         waitUntil([] { return game().matchRunning; });
         if (shows(R::SCORECARD_CONT_BUTTON))
             tap(R::SCORECARD_CONT_BUTTON);
-        if (shows(kSmallQuitButton))
+        if (shows(kSmallQuitButton)) {
             tap(kSmallQuitButton);
+            // Only the picker's buttons stand still under the small menu.
+            const Point quit = find(kSmallQuitButton).value().centre();
+            const auto clicks = [this] { return std::ranges::count(sounds(), std::string(sound::kClick)); };
+            const auto clicksBefore = clicks();
+            activity().touch(TouchPhase::began, {.location = quit});
+            EXPECT_EQ(shows(kSmallQuitButtonPressed), !showsPicker());
+            activity().touch(TouchPhase::ended, {.location = quit});
+            waitFrames();
+            EXPECT_EQ(clicks(), clicksBefore) << "the small menu is open already";
+        }
         waitUntil([this] { return shows(R::QUIT_BUTTON) || (pressMenu(), false); });
         tap(R::QUIT_BUTTON);
         EXPECT_EQ(sent().back(), Message{kDisconnect});
         EXPECT_EQ(countCalls({"logFlurryEvent", "2P games exited"}), 1);
+        EXPECT_TRUE(calledInOrder({{"logFlurryEvent", "2P games exited"}, {"sendMessage"}}));
         nativePeerDisconnected();
         expectTeamChoice();
     }
