@@ -62,14 +62,20 @@ void tapOn(HeadlessActivity& activity, std::string_view name)
     touchAt(activity, node->rect.centre());
 }
 
+/// Only those that are up: a call for one that is not may still cost the game something, as the score card's does in
+/// the line that it logs, and the figures would then count it as the game's own.
 void closeOverlays(GamePlay& match, const GameState& game)
 {
     if (game.upsellLayerShown)
         return match.continueFromUpsell();
-    match.removeMatchIntro();
-    match.removeBowlingCard();
-    match.ShowScorecard();
-    match.removeScoreCard();
+    if (game.matchIntroShown)
+        match.removeMatchIntro();
+    if (game.bowlingBannerShown)
+        match.removeBowlingCard();
+    if (game.matchOver)
+        match.ShowScorecard();
+    if (game.scoreCardShown)
+        match.removeScoreCard();
 }
 
 } // namespace

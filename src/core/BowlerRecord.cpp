@@ -16,7 +16,7 @@ void BowlerRecord::add(int ballsBowled, int runsConceded, int wicketsTaken)
     balls += ballsBowled;
     runs += runsConceded;
     wickets += wicketsTaken;
-    runRate = ratio(runs, balls) * kBallsPerOver;
+    runRate = ratio(runs * kBallsPerOver, balls);
     strikeRate = ratio(balls, wickets);
 }
 

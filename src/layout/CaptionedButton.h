@@ -16,8 +16,10 @@ inline constexpr BlankButton kRedButton{"button_red_sml.png", "button_red_sml_pr
 inline constexpr BlankButton kBlackButton{"button_black_sml.png", "button_black_sml_pressed.png"};
 inline constexpr BlankButton kLargeBlackButton{"button_black.png", "button_black_pressed.png"};
 
-/// Unscaled, with a shadowed caption that is set smaller than `size` if it would not fit.
+enum class CaptionLook { shadowed, plain };
+
+/// Unscaled, with a caption centred on it that is set smaller than `size` if it would not fit.
 MenuItemPtr makeCaptionedButton(const BlankButton& blank, std::string_view caption, float size,
-                                MenuItem::Callback callback);
+                                MenuItem::Callback callback, CaptionLook look = CaptionLook::shadowed);
 
 } // namespace doraven

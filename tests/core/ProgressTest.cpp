@@ -119,11 +119,13 @@ TEST_F(Progress, FloatsAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStil
     EXPECT_THAT(state().tenAvgRunRate, ElementsAre(36, 7.25f));
     EXPECT_THAT(state().bowlerStats[4], testing::FieldsAre(16, 7.5f, 15, 0, 0, true));
 
+    state().bowlerStats[0].add(5, 21, 0);
     state().saveProgress();
     for (const auto& [key, text] : {std::pair{"tenAvgRunRate_00", "36.000000"},
                                     {"tenAvgRunRate_01", "7.250000"},
                                     {"bowlerStatsData_4_RR", "16.000000"},
                                     {"bowlerStatsData_4_SR", "7.500000"},
+                                    {"bowlerStatsData_0_RR", "25.200001"},
                                     {"bowlerStatsData_0_SR", "0.000000"},
                                     {"bowlerStatsData_4_Balls", "15.000000"}}) {
         EXPECT_EQ(settings().getString(key), text) << key;

@@ -35,7 +35,7 @@ class MonkeyInEachProfile : public testing::TestWithParam<uint32_t> {};
 
 TEST_P(MonkeyInEachProfile, FindsNothing)
 {
-    constexpr int kMinutes = 30;
+    constexpr int kMinutes = 45;
     const TemporaryFolder home;
     const Size screen = kProfileScreens[GetParam()];
     Monkey monkey(optionsFor(home, GetParam(), screen));

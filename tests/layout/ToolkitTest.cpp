@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 #include "engine/text/Label.h"
+#include "layout/CaptionedButton.h"
 #include "layout/ClipLayer.h"
 #include "layout/ModifiedMenuItemLabel.h"
 #include "layout/RadioMenu.h"
@@ -183,6 +184,33 @@ TEST_F(ToolkitTest, ATextButtonTakesItsPressedColourAndDoesNotGrow)
     EXPECT_EQ(label->scale(), 1);
     button->unselected();
     EXPECT_EQ(label->colour(), kPressedTint);
+}
+
+TEST_F(ToolkitTest, ACaptionIsCentredOnItsButtonAndSetSmallerOnlyWhereItWouldBeWiderThanIt)
+{
+    const auto captionOf = [](const MenuItemPtr& button) {
+        for (const NodePtr& child : button->children()) {
+            if (const auto label = std::dynamic_pointer_cast<Label>(child))
+                return label;
+        }
+        return LabelPtr{};
+    };
+    const float faceWidth = makeCaptionedButton(kBlackButton, "", 10, {})->contentSize().width;
+    // At this size the caption takes nearly all of the button's width.
+    const float nearlyFull = 20 * faceWidth * 0.95f / makeLabel("NOT NOW", 20)->contentSize().width;
+    for (const auto& [text, size, look] : {std::tuple{"NOT NOW", nearlyFull, CaptionLook::plain},
+                                           {"CHANGE", 10.0f, CaptionLook::shadowed},
+                                           {"A CAPTION FAR TOO LONG FOR ANY BUTTON", 20.0f, CaptionLook::shadowed}}) {
+        const MenuItemPtr button = makeCaptionedButton(kBlackButton, text, size, {}, look);
+        const LabelPtr caption = captionOf(button);
+        ASSERT_TRUE(caption) << text;
+        EXPECT_EQ(caption->position(), button->contentSize().centre()) << text;
+        EXPECT_LE(caption->contentSize().width, faceWidth) << text;
+        EXPECT_EQ(caption->style().size == size, caption->contentSize().width < faceWidth * 0.96f) << text;
+        const bool shadowed =
+            std::ranges::any_of(caption->children(), [](const NodePtr& child) { return child->tag() == kTagStroke; });
+        EXPECT_EQ(shadowed, look == CaptionLook::shadowed) << text;
+    }
 }
 
 TEST_F(ToolkitTest, ATextIsShrunkOnlyAsFarAsItMustBe)

@@ -126,6 +126,20 @@ TEST_P(AcademyProfile, TheGraphsButtonIsInViewAndClosesItWithOneClick)
     const Rect button = boxOf(R::SCORECARD_CONT_BUTTON);
     EXPECT_TRUE(button.y >= 0 && button.right() <= windowSize().width);
 
+    // Every bar, the wicket's too, shows its picture as it is.
+    const std::vector<NodePtr>& layers = game().currentGamePlay->children();
+    const auto board =
+        std::ranges::find(layers, "AMScoreBoard", [](const NodePtr& layer) { return look::className(*layer); });
+    ASSERT_NE(board, layers.end());
+    int bars = 0;
+    for (const NodePtr& child : (*board)->children()) {
+        if (look::nameOf(*child) == R::MANHATTAN_BAR_ASSET) {
+            ++bars;
+            EXPECT_EQ(child->colour(), kWhite);
+        }
+    }
+    EXPECT_EQ(bars, GameState::kOverStatsCount);
+
     forgetRecord();
     tap(R::SCORECARD_CONT_BUTTON);
     EXPECT_FALSE(shows(R::MANHATTAN_GRAPH_ASSET));

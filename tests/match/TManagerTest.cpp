@@ -104,6 +104,26 @@ TEST_F(Scorer, TheHudAlternatesItsRates)
     open(kSlog);
     count({6, 2});
     EXPECT_TRUE(shows("PROJECTED") && shows("120"));
+
+    // The last digits are those of runs / balls × 6 and of needed / overs left, in floats.
+    struct Case {
+        int overs, target, balls;
+        std::vector<int> runs;
+        bool current;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{20, 120, 40, {3, 2, 2, 2}, true, "1.3"}, {5, 2, 22, {}, false, "2.3"}, {5, 5, 29, {}, false, "36.0+"}}) {
+        open({kModeRadorEraroderur, "All Stars", "India", c.overs, c.target});
+        std::vector<int> balls = c.runs;
+        balls.resize(static_cast<size_t>(c.balls - 1));
+        count(balls);
+        // The rate line shows the current rate after every other ball.
+        if (c.current != (c.balls % 2 == 1))
+            manager().updateHud();
+        count({0});
+        EXPECT_TRUE(shows(c.current ? "CURRENT RR" : "REQUIRED RR") && shows(c.shown)) << c.shown;
+    }
 }
 
 TEST_F(Scorer, AchievementsComeWithTheBallThatEarnsThem)

@@ -215,7 +215,8 @@ TEST_P(Scheduling, ThePlayersResultsAreWrittenWithTheirMargins)
     const FixtureRecord& forfeited = *records().nextFixture();
     tournament().recordForfeit(kLevel);
     EXPECT_EQ(forfeited.loserName, user);
-    EXPECT_EQ(forfeited.result, 1);
+    EXPECT_EQ(forfeited.result, 0);
+    expectNews(forfeited.winnerName + " has defeated " + user + " by 0 run");
     EXPECT_THAT(*records().userRecord(), FieldsAre(user, testing::_, 6, 2, 3, 1, 7, false));
 }
 

@@ -1,4 +1,7 @@
+#include "core/SettingKeys.h"
 #include "core/Team.h"
+#include "engine/data/Settings.h"
+#include "frontend/aftermatch/UpsellManager.h"
 #include "layout/Resolution.h"
 #include "match/scene/GamePlay.h"
 #include "match/scoring/TManager.h"
@@ -51,25 +54,30 @@ TEST_P(TournamentMatch, IsBetweenTheFixturesSidesAndAWinEndsItAtOnce)
     expectSavedAs(1, 0, 0);
 }
 
-TEST_P(TournamentMatch, ALevelScoreIsATieThatTheAfterMatchCardCountsAsLost)
+TEST_P(TournamentMatch, ALevelScoreIsATieThatBringsNoAfterMatchCard)
 {
     begin();
+    settings().setBool(setting::kIsSkillTestSplashShown, true);
     startChasing(pick(60, 24, 24));
     batsman.playInnings({kTwo});
-    EXPECT_TRUE(upsellCounters().matchLost && !upsellCounters().matchWon);
+    EXPECT_FALSE(upsellCounters().matchLost || upsellCounters().matchWon);
+    batsman.leaveMatch();
+    EXPECT_EQ(UpsellManager::sharedManager().getUpsellKey(), "");
     expectSavedAs(0, 0, 1);
 }
 
-TEST_P(TournamentMatch, ALevelScoreInTheFinalIsTheUsersWin)
+TEST_P(TournamentMatch, ALevelScoreInTheFinalIsTheUsersWinAndEarnsTheTrophysCard)
 {
     begin();
     winUntil(kFinal);
     startChasing(pick(60, 24, 24));
     batsman.playInnings({kTwo});
-    EXPECT_TRUE(upsellCounters().matchWon && !upsellCounters().matchLost);
+    EXPECT_FALSE(upsellCounters().matchLost || upsellCounters().matchWon);
     const FixtureRecord& final = records().stages[kFinal].fixtures[0];
     EXPECT_TRUE(final.isDraw);
     EXPECT_EQ(final.winnerName, records().userTeam);
+    batsman.leaveMatch();
+    EXPECT_EQ(UpsellManager::sharedManager().getUpsellKey(), "splash3");
 }
 
 TEST_P(TournamentMatch, ALostFinalLeadsToTheClosingScreen)

@@ -2,8 +2,6 @@
 
 #include "core/Text.h"
 
-#include <algorithm>
-
 namespace doraven {
 namespace {
 
@@ -146,9 +144,7 @@ MatchResult resultOfChase(const TournamentRecords& records, const Chase& chase)
 
 MatchResult resultOfForfeit(const TournamentRecords& records, const Chase& chase)
 {
-    return {.winner = records.opponent()->id,
-            .margin = std::max(chase.target - chase.runs, 1),
-            .unit = MatchResult::Unit::runs};
+    return {.winner = records.opponent()->id, .margin = chase.target - chase.runs, .unit = MatchResult::Unit::runs};
 }
 
 void recordResult(TournamentRecords& records, const MatchResult& result)

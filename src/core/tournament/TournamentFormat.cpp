@@ -59,6 +59,8 @@ constexpr TournamentFormat kDodFormat{
     .stages = leagueStages(10),
     .guestCount = 2,
     .largestId = FixtureRecord::kTied - 1,
+    // The nine matches of the league, the first qualifier and the final: a champion with ten wins has lost or tied
+    // one of them on the way.
     .undefeatedWins = 11,
     .resumeKey = setting::kResumeLaterFromDOD,
     .resumeLater = &GameState::resumeLaterFromDOD,

@@ -75,8 +75,8 @@ void UpsellLayer::addButtons()
 {
     const Resolution& r = resolution();
     const MenuItemPtr play = makeCaptionedButton(kRedButton, "PLAY", r.FONT_SIZE_2, [this] { buttonCallback(); });
-    const MenuItemPtr notNow =
-        makeCaptionedButton(kBlackButton, "NOT NOW", r.FONT_SIZE_1 * 1.4f, [this] { cancelCallback(); });
+    const MenuItemPtr notNow = makeCaptionedButton(
+        kBlackButton, "NOT NOW", r.FONT_SIZE_1 * 1.4f, [this] { cancelCallback(); }, CaptionLook::plain);
     play->place({.at = windowSize().at(0.93f, 0.26f), .anchor = anchor::kRight, .scale = r.ASSETS_SCALE_FACTOR});
     const Point step{0, play->boundingBox().height + 0.03f * windowSize().height};
     notNow->place({.at = play->position() + step, .anchor = anchor::kRight, .scale = r.ASSETS_SCALE_FACTOR});

@@ -17,9 +17,6 @@ constexpr float kResultSeconds = 2;
 constexpr Point kGraphOrigin{0.2880562f, 0.30416667f};
 constexpr Size kOneRun{0.012482435f, 0.07985417f};
 
-constexpr Colour kRunsColour = ccc3FromUInt(0xFFC233);
-constexpr Colour kWicketColour = ccc3FromUInt(0xE5403A);
-
 /// It stands on the baseline, or for a wicket hangs from it.
 SpritePtr makeBar(const Rect& graph, int ball, int result)
 {
@@ -29,7 +26,6 @@ SpritePtr makeBar(const Rect& graph, int ball, int result)
     bar->place({.at = graph.origin() + graph.size().at(left, kGraphOrigin.y), .anchor = anchor::kBottomLeft});
     bar->setScaleX(kOneRun.width * graph.width / bar->contentSize().width);
     bar->setScaleY(result < 0 ? -resolution().ACADMEY_SCALE : height / bar->contentSize().height);
-    bar->setColour(result < 0 ? kWicketColour : kRunsColour);
     return bar;
 }
 

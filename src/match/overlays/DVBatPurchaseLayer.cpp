@@ -24,6 +24,10 @@ BatType getBatType(int slot)
 
 DVBatPurchaseLayer::DVBatPurchaseLayer() : TileScreen(kScreenBatSelect, kScreenModeSelection, menuStates().batTilePage)
 {
+    // Over a match the keys stay the match's, which does nothing with them while the bowling banner is up: the
+    // overlay is closed with its back button.
+    if (GameState::sharedGameState().matchRunning)
+        setKeypadEnabled(false);
 }
 
 void DVBatPurchaseLayer::onEnter()

@@ -12,7 +12,8 @@ namespace {
 
 constexpr float kResultSeconds = 2;
 
-/// In a window of this width a share button stands level with the margin, and leaves it this much room.
+/// In a window of this width the Twitter button stands level with the margin and leaves it this much room, so that
+/// a margin wider than that would run under the button.
 constexpr float kNarrowWidth = 480;
 constexpr float kRoomBesideButton = 122;
 
@@ -59,7 +60,7 @@ Point twitterPlace()
 
 MenuItemPtr makeShareButton(std::string_view image, Point offset, const Outcome& outcome, SocialNetwork network)
 {
-    MenuItemPtr button = makeTintedButton(image, [outcome, network] { share(outcome, network); });
+    MenuItemPtr button = makeButton(image, image, [outcome, network] { share(outcome, network); });
     button->place({.at = resolution().centre() + offset, .scale = 1});
     return button;
 }
@@ -111,9 +112,7 @@ void EndScreen::displayWDEndScreen(const Outcome& outcome, bool sharing)
     const std::string margin = outcome.margin();
     const bool besideButton = sharing && windowSize().width <= kNarrowWidth;
     const float fontSize = besideButton ? fontSizeToFit(margin, r.FONT_SIZE_2, kRoomBesideButton) : r.FONT_SIZE_2;
-    const Point below = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET};
-    addChild(makePicture("result_margin.png"), {.at = below});
-    addChild(makeShadowedLabel(margin, fontSize), {.at = below});
+    addChild(makeShadowedLabel(margin, fontSize), {.at = r.centre() - Point{0, r.WINLOSETEXT_Y_OFFSET}});
 }
 
 void EndScreen::addDVCharacter()

@@ -114,7 +114,6 @@ void reportOutcome(const Outcome& outcome)
                                                                  std::to_string(game.wdCurrentLevel), "rating",
                                                                  std::to_string(game.lastMatchStars));
     }
-    logMatchFinished(outcome.mode, false, game.lastMatchStars);
 }
 
 void logMatchFinished(GameMode mode, bool quit, int stars)

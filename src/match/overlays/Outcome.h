@@ -36,7 +36,8 @@ enum class SocialNetwork { facebook, twitter };
 /// The post about an outcome that is worth sharing, with the game's download link and hashtag.
 std::string shareText(const Outcome& outcome, SocialNetwork network);
 
-/// Reports the outcome's achievements and analytics, and notes a won final for the screens that follow.
+/// Reports the outcome's achievements and the events of a trophy or a level won, and notes a won final for the
+/// screens that follow. That the match is finished is told once its end screen is built (`logMatchFinished`).
 void reportOutcome(const Outcome& outcome);
 
 /// Tells the analytics that a match of Duv Irez Uzud, Rador Eraroderur or the academy is over, whether played out or

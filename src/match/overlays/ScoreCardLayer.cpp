@@ -15,13 +15,13 @@ namespace {
 
 /// Places on the card, as fractions of its size. Its picture draws the rows and heads the columns to match.
 constexpr float kLeftMargin = 0.006053269f;
-constexpr float kNameRoom = 0.27f;
 constexpr float kStatusRight = 0.5992736f;
-constexpr float kStatusRoom = 0.31f;
 constexpr float kScoreGap = 0.10895884f;
 constexpr std::array kBattingColumns{0.6549637f, 0.720339f, 0.8038741f, 0.8595642f, 0.90375304f, 0.9564165f};
 constexpr std::array kBowlingColumns{0.46489105f, 0.5538741f, 0.6404358f, 0.720339f,
                                      0.80508476f, 0.8825666f, 0.9479419f};
+/// The least space between the texts of two columns.
+constexpr float kColumnGap = 0.01f;
 
 constexpr float kBattingSideY = 0.98945516f;
 constexpr float kFirstBatsmanY = 0.9244288f;
@@ -30,11 +30,13 @@ constexpr float kBowlingSideY = 0.27240774f;
 constexpr float kFirstBowlerY = 0.20913884f;
 constexpr float kRowHeight = 0.046133567f;
 
-/// The frame rises this many design points above the card's centre, to take in the batting side's name.
-constexpr float kFrameRise = 2;
+constexpr int kZCard = 1;
+constexpr int kZContinue = 1000;
 
-/// How far CONTINUE may lie below the card's centre, in design points.
-constexpr float kDeepestButton = 46;
+float widthOf(std::string_view text, float size)
+{
+    return makeLabel(text, size)->contentSize().width;
+}
 
 /// Writes one player's line on the card: in white, or in black on a bar while he is in action.
 class Row {
@@ -45,16 +47,42 @@ public:
             card.addChild(create<Sprite>(Resolution::SCORECARD_HIGHLIGHT_BAR), {.at = card.contentSize().at(0.5f, y)});
     }
 
-    /// A text that would be wider than `room` is set smaller.
-    void write(std::string_view text, float x, Point anchor, float room = 1) const
+    /// At `x` of the card's width, held there by `anchor`.
+    LabelPtr write(std::string_view text, float x, Point anchor, float size = resolution().FONT_SIZE_1) const
     {
-        const Size size = m_card.contentSize();
-        const LabelPtr label = makeLabel(text, fontSizeToFit(text, resolution().FONT_SIZE_1, size.width * room));
+        const LabelPtr label = makeLabel(text, size);
         label->setColour(m_colour);
-        m_card.addChild(label, {.at = size.at(x, m_y), .anchor = anchor});
+        return m_card.addChild(label, {.at = m_card.contentSize().at(x, m_y), .anchor = anchor});
     }
 
-    void writeName(const Player& player) const { write(toupper(player.name), kLeftMargin, anchor::kLeft, kNameRoom); }
+    /// The name, and the status to the right of it. Both are set smaller only where they would otherwise run into
+    /// each other, and then in proportion.
+    void writeNameAndStatus(const Player& batsman, std::string_view status) const
+    {
+        const float size = resolution().FONT_SIZE_1;
+        const std::string name = toupper(batsman.name);
+        const float nameWidth = widthOf(name, size);
+        const float statusWidth = widthOf(status, size);
+        const float room = m_card.contentSize().width * (kStatusRight - kLeftMargin - kColumnGap);
+        const float share = std::min(1.0f, room / (nameWidth + statusWidth));
+        write(name, kLeftMargin, anchor::kLeft, fontSizeToFit(name, size, nameWidth * share));
+        write(status, kStatusRight, anchor::kRight, fontSizeToFit(status, size, statusWidth * share));
+    }
+
+    /// The name is set smaller only where it would otherwise run into the first of the figures, whose left edge is
+    /// `nextLeft` of the card's width.
+    void writeName(const Player& player, float nextLeft = 1) const
+    {
+        const std::string name = toupper(player.name);
+        const float room = m_card.contentSize().width * (nextLeft - kColumnGap - kLeftMargin);
+        write(name, kLeftMargin, anchor::kLeft, fontSizeToFit(name, resolution().FONT_SIZE_1, room));
+    }
+
+    /// Where a figure centred on its column begins, as a fraction of the card's width.
+    float leftEdgeOf(std::string_view figure, float column) const
+    {
+        return column - widthOf(figure, resolution().FONT_SIZE_1) / 2 / m_card.contentSize().width;
+    }
 
     template <size_t Count>
     void writeFigures(const std::array<std::string, Count>& figures, const std::array<float, Count>& columns) const
@@ -81,10 +109,11 @@ void addBatting(Node& card, const Team& side)
         const Player& batsman = *side.players[i];
         const BattingStats& innings = batsman.battingStats;
         const Row row(card, kFirstBatsmanY - kRowHeight * static_cast<float>(i), innings.status == kNotOut);
-        row.writeName(batsman);
-        if (innings.status.empty())
+        if (innings.status.empty()) {
+            row.writeName(batsman);
             continue;
-        row.write(innings.status, kStatusRight, anchor::kRight, kStatusRoom);
+        }
+        row.writeNameAndStatus(batsman, innings.status);
         row.writeFigures(battingFigures(innings), kBattingColumns);
     }
 }
@@ -108,9 +137,13 @@ void addBowling(Node& card, const TManager& manager)
         const bool isCurrent = &bowler == manager.bowler.get() && manager.oversDone < manager.oversLimit;
         const int ballsInOver = isCurrent ? manager.ballsInOver : 0;
         const Row row(card, kFirstBowlerY - kRowHeight * static_cast<float>(slot), isCurrent);
-        row.writeName(bowler);
-        if (bowler.bowlingStats.overs > 0 || ballsInOver > 0)
-            row.writeFigures(bowlingFigures(bowler.bowlingStats, ballsInOver), kBowlingColumns);
+        if (bowler.bowlingStats.overs == 0 && ballsInOver == 0) {
+            row.writeName(bowler);
+            continue;
+        }
+        const auto figures = bowlingFigures(bowler.bowlingStats, ballsInOver);
+        row.writeName(bowler, row.leftEdgeOf(figures[0], kBowlingColumns[0]));
+        row.writeFigures(figures, kBowlingColumns);
     }
 }
 
@@ -125,8 +158,8 @@ void ScoreCardLayer::setBatsmanBowlingCard()
 void ScoreCardLayer::board()
 {
     const Resolution& r = resolution();
-    addChild(makePicture("scorecard_frame.png"), {.at = r.SCORECARD_HIGH_SCORES_SLOT + Point{0, r.scaled(kFrameRise)}});
-    const SpritePtr card = addChild(makePicture(r.SCORECARD_BACKGROUND), {.at = r.SCORECARD_HIGH_SCORES_SLOT});
+    const SpritePtr card =
+        addChild(makePicture(r.SCORECARD_BACKGROUND), {.at = r.SCORECARD_HIGH_SCORES_SLOT, .z = kZCard});
 
     const TManager& manager = TManager::sharedTManager();
     addBatting(*card, *manager.battingTeam);
@@ -136,10 +169,7 @@ void ScoreCardLayer::board()
 
 void ScoreCardLayer::continuebutton()
 {
-    const Resolution& r = resolution();
-    // The 854x480 layout would have it touch the bowling headings.
-    const float lowest = r.centre().y - r.inPicture(kDeepestButton);
-    addContinueMenu(*this, {r.SCORECARD_CONTINUE_IMAGE.x, std::max(r.SCORECARD_CONTINUE_IMAGE.y, lowest)});
+    addContinueMenu(*this, resolution().SCORECARD_CONTINUE_IMAGE, kZContinue);
 }
 
 void continueMatch()

@@ -80,11 +80,11 @@ void GamePlay::checkTournamentMatchEnd(std::optional<AchievementIndex> forAWin)
         return;
     if (result == ChaseResult::won && forAWin)
         AchievementHelper::sharedHelper().reportAchivement(*forAWin);
-    // The after-match card knows no tie: a level score is a loss in the group stage, and a win after it.
-    const bool won =
-        Tournament::forMode(m_game.gameMode).recordChase({manager.runs, manager.wickets, m_game.targetScore});
-    upsellCounters().matchWon = won;
-    upsellCounters().matchLost = !won;
+    // A level score is a tie in the group stage and the user's win after it, but to the after-match card it is
+    // neither: it brings no tip and no promotion. A level final still earns the trophy's card, as a final won.
+    Tournament::forMode(m_game.gameMode).recordChase({manager.runs, manager.wickets, m_game.targetScore});
+    upsellCounters().matchWon = result == ChaseResult::won;
+    upsellCounters().matchLost = result == ChaseResult::lost;
 }
 
 void GamePlay::forfeitTournamentMatch()
@@ -111,6 +111,8 @@ void GamePlay::leaveFinishedMatch()
 
 std::string GamePlay::getFullBatName()
 {
+    // A stored bat that is unset or unknown is played as the standard bat, and so is named as that one: an empty name
+    // would count its matches to no bat at all.
     return fullBatName(PurchaseManager::sharedHelper().getSelectedBatType());
 }
 

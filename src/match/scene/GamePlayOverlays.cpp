@@ -129,7 +129,10 @@ void GamePlay::displayMatchEndScreen()
     const Outcome outcome = Outcome::ofFinishedMatch();
     playEffect(sound::kCheer);
     reportOutcome(outcome);
-    showEndScreen(create<EndScreen>(outcome));
+    NodePtr screen = create<EndScreen>(outcome);
+    // Once the screen knows whether the result can be shared.
+    logMatchFinished(outcome.mode, false, m_game.lastMatchStars);
+    showEndScreen(std::move(screen));
 }
 
 void GamePlay::showEndScreen(NodePtr screen)

@@ -15,6 +15,9 @@ inline constexpr int kHatTrick = 3;
 float runRateOf(int runs, int balls);
 
 /// The runs an over that would pass the target: 0 once it is passed, and infinite when no ball is left to do it.
+/// Worked out in whole balls, so that it is exact where a chase is called off at more than 36 an over: over the
+/// overs left in floats, 6 needed off the last ball of a five-over match come to 36.00003, and a chase that a six
+/// could still win would be given up.
 float requiredRunRate(int target, int runs, int ballsLeft);
 
 enum class ChaseResult { undecided, won, tied, lost };

@@ -12,6 +12,7 @@
 #include "match/scoring/ShotRules.h"
 #include "match/scoring/UpsellCounters.h"
 
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -328,9 +329,12 @@ void TManager::UpdateOvers()
 
 void TManager::calculateRR()
 {
-    runRate = runRateOf(runs, ballsBowled());
+    // Runs a ball, then six of them: the HUD and the recent rates show the last digits of this order, so that 9 off
+    // 40 balls read 1.3 (1.349999), where 54 / 40 would read 1.4. The after-match card counts 54 / 40.
+    const int balls = ballsBowled();
+    runRate = balls > 0 ? static_cast<float>(runs) / static_cast<float>(balls) * kBallsPerOver : 0;
     game().currentRunRate = runRate;
-    upsellCounters().runRate = runRate;
+    upsellCounters().runRate = runRateOf(runs, balls);
     upsellCounters().requiredRunRate = requiredRate();
 }
 
@@ -341,7 +345,14 @@ bool TManager::isInningsComplete() const
 
 float TManager::requiredRate() const
 {
-    return requiredRunRate(game().targetScore, runs, oversLimit * kBallsPerOver - ballsBowled());
+    const int needed = game().targetScore + 1 - runs;
+    if (needed <= 0)
+        return 0;
+    // Over the overs left, with the balls of this one in sixths: 3 needed at 3.4 of 5 overs reads 2.3 (2.2500002),
+    // and 6 off the last ball 36.0+ (36.00003).
+    const float oversLeft = static_cast<float>(oversLimit) -
+                            (static_cast<float>(oversDone) + static_cast<float>(ballsInOver) / kBallsPerOver);
+    return oversLeft > 0 ? static_cast<float>(needed) / oversLeft : std::numeric_limits<float>::infinity();
 }
 
 void TManager::unlockAchievementAtIndex(AchievementIndex index) const

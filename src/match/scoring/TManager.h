@@ -74,6 +74,8 @@ public:
     Player& batsmanIn(size_t slot) const { return *battingTeam->players[crease[slot]]; }
     /// All out, or no over left.
     bool isInningsComplete() const;
+    /// The runs an over that would pass the target, over the overs left: 0 once it is passed, and infinite when no
+    /// ball is left.
     float requiredRate() const;
 
     /// Marks an achievement as earned; a running match announces one that is new.

@@ -254,7 +254,8 @@ TEST_F(BetweenOvers, NeitherChoiceLetsATapOrAKeyThroughToTheMatchInAnyProfile)
     for (const Size screen : kProfileScreens) {
         options.screen = screen;
         goToBanner();
-        for (const char* button : {"CHANGE", "USE ONE"}) {
+        // The bat choice leaves the back key to the match, and only its own button closes it.
+        for (const auto& [button, backKeyCloses] : {std::pair{"CHANGE", false}, {"USE ONE", true}}) {
             tap(button);
             tap(windowSize().at(0.8f, 0.1f));
             tap(windowSize().at(0.1f, 0.9f));
@@ -265,6 +266,9 @@ TEST_F(BetweenOvers, NeitherChoiceLetsATapOrAKeyThroughToTheMatchInAnyProfile)
             EXPECT_TRUE(shows(kBack));
             pressBack();
             wait(1);
+            EXPECT_EQ(shows("TAP TO CONTINUE"), backKeyCloses) << button;
+            if (!backKeyCloses)
+                tap(kBack);
             EXPECT_TRUE(shows("TAP TO CONTINUE"));
             EXPECT_FALSE(GameState::sharedGameState().isPaused);
         }

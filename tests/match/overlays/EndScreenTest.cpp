@@ -54,7 +54,8 @@ TEST_F(MatchResultScreen, EachResultHasItsPictureAndMarginAndOnlySomeCanBeShared
     for (const Case& c : cases) {
         show(create<EndScreen>(c.outcome));
         EXPECT_TRUE(shows(c.image)) << c.image;
-        EXPECT_TRUE(c.margin ? shows(c.margin) : !shows("result_margin.png")) << c.image;
+        EXPECT_TRUE(!c.margin || shows(c.margin)) << c.image;
+        EXPECT_FALSE(shows("result_margin.png"));
         EXPECT_EQ(shows(kFacebookButton), c.canShare) << c.image;
         EXPECT_EQ(shows(Resolution::CONTINUE_BUTTON), c.canShare) << c.image;
     }
@@ -104,6 +105,17 @@ TEST_F(MatchResultScreen, WithoutSharingTheScoreCardFollowsAfterTwoSeconds)
               1);
     EXPECT_EQ(countCalls({"logFlurryEventWithParameter", "Rador Eraroderur - finished", "quit", "no", "rating", "3"}),
               1);
+
+    // The level won is told first, and that the match is finished only once the screen knows whether it may share.
+    std::vector<std::string> order;
+    for (const Call& call : calls()) {
+        if (call[0] == "isSocialAvailable")
+            order.push_back(call[0]);
+        else if (call[0] == "logFlurryEventWithParameter" && call[1].starts_with("Rador Eraroderur"))
+            order.push_back(call[1]);
+    }
+    EXPECT_THAT(order, testing::ElementsAre("Rador Eraroderur - dominated", "isSocialAvailable",
+                                            "Rador Eraroderur - finished"));
 }
 
 TEST_F(MatchResultScreen, WithSharingItWaitsAndPostsOnlyWhenOnline)

@@ -169,12 +169,35 @@ TEST_F(ScoreCard, NoTextsOfARowTouchInAnyProfileHoweverLongTheNames)
         Player& opener = manager().striker();
         opener.name = "WW Wickramasinghe-Mohammadzai";
         opener.battingStats = {720, 120, "Caught off " + opener.name, 120, 120, 720};
+
+        Player& bowler = *manager().bowlingTeam->bowlers[1];
+        bowler.name = "Bartholomew Fetherstone";
+        bowler.bowlingStats.overs = 1;
         show(create<ScoreCardLayer>());
 
         const std::vector<ShownNode> cells = cellsOf(opener);
         ASSERT_THAT(cells, SizeIs(8));
         for (size_t i = 1; i < cells.size(); ++i)
             EXPECT_LE(cells[i - 1].rect.right(), cells[i].rect.x) << cells[i].name << " at width " << screen.width;
+
+        // Only a text that would run into the next one is set smaller than the figures.
+        const std::vector<ShownNode> partner = cellsOf(manager().getNonStriker());
+        const std::vector<ShownNode> figures = cellsOf(bowler);
+        ASSERT_THAT(partner, SizeIs(8));
+        ASSERT_THAT(figures, SizeIs(8));
+        EXPECT_LT(cells[0].rect.height, cells[kRunsScored].rect.height);
+        for (const ShownNode& text : {partner[0], partner[kStatus], figures[0]})
+            EXPECT_EQ(text.rect.height, partner[kRunsScored].rect.height) << text.name << " at width " << screen.width;
+        EXPECT_LE(figures[0].rect.right(), figures[kOversBowled].rect.x);
+
+        // CONTINUE stands where the layout puts it, above the card.
+        const Resolution& r = resolution();
+        const Point centre = windowSize().centre();
+        const Point button = centre + (r.SCORECARD_CONTINUE_IMAGE - centre) * r.ASSETS_SCALE_FACTOR;
+        const std::vector<ShownNode> shown = look::nodes();
+        const auto continueButton = std::ranges::find(shown, Resolution::SCORECARD_CONT_BUTTON, &ShownNode::name);
+        ASSERT_NE(continueButton, shown.end());
+        EXPECT_LT((continueButton->rect.centre() - button).length(), 0.5f) << screen.width;
     }
 }
 
