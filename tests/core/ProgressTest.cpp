@@ -133,12 +133,13 @@ TEST_F(Progress, FloatsAreStoredWithSixDecimalsAndTheShorterFormOfOlderSavesStil
 
     // The log shows a record as it was read until a match adds to it.
     EXPECT_EQ(loggedBowlerRecords()[4]["Balls"].text(), "15.000000");
-    EXPECT_EQ(loggedBowlerRecords()[0]["Runs"].text(), "0.000000");
+    EXPECT_EQ(loggedBowlerRecords()[1]["Runs"].text(), "0.000000");
+    EXPECT_EQ(loggedBowlerRecords()[0]["Runs"].text(), "21");
     state().bowlerStats[4].add(9, 10, 1);
     state().saveProgress();
     EXPECT_EQ(loggedBowlerRecords()[4]["Balls"].text(), "24");
     EXPECT_EQ(loggedBowlerRecords()[4]["Wickets"].text(), "1");
-    EXPECT_EQ(loggedBowlerRecords()[0]["Runs"].text(), "0.000000");
+    EXPECT_EQ(loggedBowlerRecords()[1]["Runs"].text(), "0.000000");
 }
 
 TEST_F(Progress, StoredListsAreClippedAndPadded)
