@@ -362,7 +362,12 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
     std::vector<ContentServer::Answer> answers = failedTransfers(kPromos);
     answers.push_back({200, ""});
     answers.push_back({200, repeated("<promos>", 500'000)});
-    for (const std::string& link : hostilePictureLinks())
+    std::vector<std::string> links = hostilePictureLinks();
+    // Neither the file nor a picture is taken from where a redirect leads, even from the server itself.
+    answers.push_back({.status = 302, .location = "/db/doraven/promoData_AndroidAmazon.xml"});
+    server.answer("/elsewhere.png", {.status = 302, .location = "/pictures/cup@2x.png"});
+    links.push_back(server.url("/elsewhere.png"));
+    for (const std::string& link : links)
         answers.push_back({200, replaced(server.sample(kPromos), server.url("/pictures/cup@2x.png"), link)});
 
     for (const ContentServer::Answer& bad : answers) {
@@ -377,6 +382,65 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
         EXPECT_TRUE(savedFiles() == before);
     }
     openModeSelection();
+}
+
+TEST_F(Downloads, APromotionFileIsLoggedAsItIsCheckedAndAsEachTileIsLoaded)
+{
+    launch();
+    PromoTiles& promotions = PromoTiles::sharedTiles();
+    const auto linesStarting = [this](std::string_view start) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(logLines(), std::back_inserter(found),
+                             [start](const std::string& line) { return line.starts_with(start); });
+        return found;
+    };
+    forgetRecord();
+    promotions.loadPromoTilesData();
+    EXPECT_THAT(linesStarting("valid promo tiles"),
+                testing::ElementsAre("valid promo tiles are : 1", "valid promo tiles are : 2"));
+
+    forgetRecord();
+    server.answer(kPromos, {200, "<promos><promo>"});
+    promotions.startDownloadingPromoTilesData();
+    waitForDownloads();
+    EXPECT_THAT(notLoggedInOrder({"xml parsing error", "TiXmlerror: ", "Error: true, code "}), testing::IsEmpty());
+
+    // A refusal of the file's content is kept for the log, and not written there.
+    forgetRecord();
+    server.answer(kPromos, {200, replaced(server.sample(kPromos), "<position>2", "<position>0")});
+    promotions.startDownloadingPromoTilesData();
+    waitForDownloads();
+    EXPECT_THAT(promotions.validationMessage, HasSubstr("the promo in row"));
+    EXPECT_THAT(linesStarting("the promo in row"), testing::IsEmpty());
+
+    // The installed file is not checked again as it is loaded.
+    ASSERT_TRUE(files::write(home / "promoTiles.xml", "<promos><promo>"));
+    forgetRecord();
+    promotions.loadPromoTilesData();
+    EXPECT_TRUE(promotions.promoTiles.empty());
+    for (const char* start : {"xml parsing error", "TiXmlerror", "Error: ", "valid promo tiles"})
+        EXPECT_THAT(linesStarting(start), testing::IsEmpty()) << start;
+}
+
+TEST_F(Downloads, AFileIsDownloadedOnlyIntoAFolderThatIsThereAndFromAWholeAnswerThatIsNoRedirect)
+{
+    prepareHttpTransfers();
+    const std::stop_source stop;
+    const std::string target = home / "promoTiles.tmp";
+    EXPECT_FALSE(URLtoFile(server.url(kPromos), home / "absent/promoTiles.tmp", stop.get_token()));
+    EXPECT_EQ(server.request(kPromos).count, 0);
+    EXPECT_FALSE(std::filesystem::exists(home / "absent"));
+
+    ASSERT_TRUE(files::write(target, "as it was"));
+    server.answer("/moved.xml", {.status = 302, .location = kPromos});
+    server.answer("/error.xml", {500, server.sample(kPromos)});
+    for (const char* path : {"/moved.xml", "/error.xml"}) {
+        EXPECT_FALSE(URLtoFile(server.url(path), target, stop.get_token())) << path;
+        EXPECT_EQ(files::read(target), "as it was");
+    }
+    EXPECT_EQ(server.request(kPromos).count, 0);
+    EXPECT_TRUE(URLtoFile(server.url(kPromos), target, stop.get_token()));
+    EXPECT_EQ(files::read(target), server.sample(kPromos));
 }
 
 TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
