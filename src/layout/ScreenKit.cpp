@@ -120,14 +120,15 @@ std::shared_ptr<Menu> makeMenu(const std::vector<MenuItemPtr>& items)
     return menu;
 }
 
-NodePtr makeSpinner()
+NodePtr makeSpinner(std::optional<int> turns)
 {
     auto spinner = create<Node>();
     spinner->setScale(resolution().WINDOW_WIDTH == 480 ? kNarrowSpinnerScale : 1);
     spinner->addChild(create<Sprite>("Loading-logo.png"));
     auto bar = spinner->addChild(create<Sprite>("Loading-bar.png"));
     bar->setFlippedX(true);
-    bar->runAction(act::forever(act::rotateBy(kSpinnerTurnSeconds, 360)));
+    ActionPtr turn = act::rotateBy(kSpinnerTurnSeconds, 360);
+    bar->runAction(turns ? act::repeat(std::move(turn), *turns) : act::forever(std::move(turn)));
     return spinner;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Menu.h"
 #include "layout/MenuScreenId.h"
 
+#include <optional>
 #include <string_view>
 
 /// The pieces that most screens and overlays are built from, each in one place.
@@ -55,8 +56,9 @@ std::shared_ptr<Menu> makeFullScreenButton(std::string_view image, MenuItem::Cal
 /// A menu at (0, 0), so that its items stand at their own positions in the menu's parent.
 std::shared_ptr<Menu> makeMenu(const std::vector<MenuItemPtr>& items);
 
-/// The loading mark, a logo with a bar that turns around it, centred on the node's position.
-NodePtr makeSpinner();
+/// The loading mark, a logo with a bar that turns around it, centred on the node's position. The bar turns that many
+/// times, or for as long as it is shown.
+NodePtr makeSpinner(std::optional<int> turns = std::nullopt);
 
 inline constexpr int kZMenuBackground = 1;
 inline constexpr int kZMenuFrame = 10;

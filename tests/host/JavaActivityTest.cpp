@@ -70,7 +70,7 @@ TEST_F(JavaActivityTest, TheLibraryLivesThroughAnApplicationsLifeUnderTheChecked
     EXPECT_THAT(output, HasSubstr("lived to the end"));
     EXPECT_THAT(output, HasSubstr("W/System.err: java.lang.IllegalStateException: the speaker is broken"));
     EXPECT_THAT(output, HasSubstr("W/Doraven: the call of the activity's playEffect ended in an exception"));
-    EXPECT_THAT(output, HasSubstr("I/Doraven: valid promo tiles are : 0"));
+    EXPECT_THAT(output, HasSubstr("I/Doraven: inside openWebUrl of DVHelper_android"));
     EXPECT_THAT(output, Not(HasSubstr(kNoStore)));
     EXPECT_FALSE(files::exists(oldSettings));
     EXPECT_FALSE(files::exists(saves + '/' + Settings::kFileName));

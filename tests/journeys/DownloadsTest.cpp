@@ -1,8 +1,12 @@
 #include "core/GameState.h"
 #include "core/HttpManager.h"
+#include "core/SettingKeys.h"
+#include "core/Sounds.h"
 #include "core/Team.h"
 #include "engine/data/Json.h"
 #include "engine/data/Settings.h"
+#include "engine/net/HttpTransfer.h"
+#include "engine/platform/Entropy.h"
 #include "engine/platform/Files.h"
 #include "engine/render/Image.h"
 #include "frontend/promotions/MoreGamesCell.h"
@@ -12,6 +16,9 @@
 #include "support/OnlineJourney.h"
 
 #include <gmock/gmock.h>
+
+#include <filesystem>
+#include <set>
 
 namespace doraven::test {
 namespace {
@@ -144,18 +151,13 @@ TEST_F(Downloads, ABadAnswerAtAnyStepOfTheUpdateReplacesNothingAndSaysWhetherThe
         std::vector<std::pair<ContentServer::Answer, Dialogs>> answers;
         for (const ContentServer::Answer& failed : failedTransfers(path))
             answers.emplace_back(failed, connectionFailed);
-        std::vector<std::string> unusable = {"", "null", "{}", "[7]", repeated("[", 100'000)};
+        // A list of games that cannot be used is no fault of the team data.
         if (path != kGames) {
-            unusable.emplace_back("[]");
-            unusable.push_back(server.sample(path == kTeams ? kIplTeams : kTeams));
-            unusable.push_back(replaced(server.sample(path), "\"players\"", "\"nobody\""));
-        }
-        for (const std::string& body : unusable) {
-            // Of the three, only the list of games shows the reader's messages first.
-            const std::string messages = path == kGames ? parseJson(body).errors : "";
-            Dialogs shown = messages.empty() ? Dialogs{} : Dialogs{{"Error", messages}};
-            shown.emplace_back("Error", kRefused);
-            answers.emplace_back(ContentServer::Answer{200, body}, shown);
+            for (const std::string& body :
+                 {std::string(), std::string("null"), std::string("{}"), std::string("[7]"), repeated("[", 100'000),
+                  std::string("[]"), server.sample(path == kTeams ? kIplTeams : kTeams),
+                  replaced(server.sample(path), "\"players\"", "\"nobody\"")})
+                answers.emplace_back(ContentServer::Answer{200, body}, Dialogs{{"Error", kRefused}});
         }
 
         for (const auto& [bad, dialogs] : answers) {
@@ -184,8 +186,20 @@ TEST_F(Downloads, AnUpdateThatStallsOrCannotBeSavedFails)
         return operation != files::Operation::write || path.find("MoreGames") == std::string::npos;
     });
     const Dialog full = update();
+    EXPECT_EQ(full.title, "Error");
+    EXPECT_EQ(full.text, "Teams could not be updated: the new team data could not be saved on this device.");
+    EXPECT_TRUE(savedFiles() == before);
+
+    // Nor is a list that arrived whole and cannot be saved a failed download at the launch's refresh: the new list
+    // serves for the session.
+    const std::string onlyOne =
+        "[{\"name\": \"ONLY ONE\", \"imageURL\": \"" + server.url("/pictures/vellomark.png") + "\"}]";
+    server.answer(kGames, {200, onlyOne});
+    PromoManager::sharedManager().startDownloadingMoreGamesData();
+    waitForDownloads();
     files::setOperationGate(nullptr);
-    EXPECT_EQ(full.title, "Connection Error");
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_EQ(PromoManager::sharedManager().getMoreGamesList().size(), 1);
     EXPECT_TRUE(savedFiles() == before);
 }
 
@@ -226,9 +240,70 @@ TEST_F(Downloads, OfflineTheUpdateSaysSoAndAsksNothing)
 {
     options.contentUrl.clear();
     launch();
+    PromoTiles& promotions = PromoTiles::sharedTiles();
+    EXPECT_EQ(promotions.promoTimestamp, 0);
+    forgetRecord();
     EXPECT_THAT(update().text, HasSubstr("connected to the Internet"));
     EXPECT_EQ(dialog(), nullptr);
+    // It ends as a cancel, which clicks again. The refresh of the promotions asks nothing, and fails on its own.
+    EXPECT_EQ(std::ranges::count(sounds(), sound::kClick), 2);
+    EXPECT_EQ(countCalls({"isInternetConnected"}), 1);
+    EXPECT_NEAR(promotions.promoTimestamp, wallClock(), 1);
+    EXPECT_EQ(settings().getString(setting::kCrossPromoXMLParsedTimestamp, "0"), "0");
+    EXPECT_EQ(promotions.validationMessage, "Promo Tiles data could not be downloaded");
     openModeSelection();
+}
+
+TEST_F(Downloads, ThePlayMenuShowsItsOwnPicturesAndDuringAnUpdateAMarkThatTurnsAHundredTimes)
+{
+    launch();
+    const Resolution& r = resolution();
+    const std::vector<std::string> menu = {r.Iphone_Menu_Background, r.IPhone_DV_Title,     "tobin_main.png",
+                                           r.IPhone_Play_Button,     r.IPhone_Stats_Button, r.IPhone_Update_Button,
+                                           r.IPhone_Info_Button};
+    EXPECT_THAT(images(), testing::UnorderedElementsAreArray(menu));
+
+    server.answer(kTeams, {.flow = Flow::stalled});
+    tap(Resolution::IPhone_Update_Button);
+    waitInRealTimeUntil([&] { return server.request(kTeams).count == 1; });
+    EXPECT_THAT(images(), testing::IsSupersetOf({"Loading-logo.png", "Loading-bar.png"}));
+    // Turned, the bar takes a wider box.
+    const auto boxesOfTheBar = [this] {
+        std::set<float> widths;
+        for (int sample = 0; sample < 10; ++sample, wait(0.1f))
+            widths.insert(find("Loading-bar.png").value().width);
+        return widths.size();
+    };
+    wait(47);
+    EXPECT_GT(boxesOfTheBar(), 1);
+    wait(3);
+    EXPECT_EQ(boxesOfTheBar(), 1);
+    tap(Resolution::IPhone_Cancel_Button);
+    server.release();
+}
+
+TEST_F(Downloads, AnIconThatFailsDuringAnUpdateLetsItRunOnToItsOwnEnd)
+{
+    launch();
+    files::remove(home / "vellomark.png");
+    server.answer("/pictures/vellomark.png", {404});
+    server.answer(kTeams, {.flow = Flow::stalled});
+    tap(Resolution::IPhone_Update_Button);
+    waitInRealTimeUntil([&] { return server.request(kTeams).count == 1; });
+    PromoManager& games = PromoManager::sharedManager();
+    games.saveImages();
+    waitInRealTimeUntil([&] { return !games.isDownloading(); });
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(shows(Resolution::IPhone_Cancel_Button));
+
+    server.release();
+    waitInRealTimeUntil([this] { return dialog() != nullptr; });
+    EXPECT_EQ(dialog()->title, "Success");
+    answer(Answer::ok);
+    // The update's own chain of icons has fetched the one that failed.
+    waitForDownloads();
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(files::exists(home / "vellomark.png"));
 }
 
 TEST_F(Downloads, QuittingDuringADownloadEndsItAndSavesNothing)
@@ -287,7 +362,12 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
     std::vector<ContentServer::Answer> answers = failedTransfers(kPromos);
     answers.push_back({200, ""});
     answers.push_back({200, repeated("<promos>", 500'000)});
-    for (const std::string& link : hostilePictureLinks())
+    std::vector<std::string> links = hostilePictureLinks();
+    // Neither the file nor a picture is taken from where a redirect leads, even from the server itself.
+    answers.push_back({.status = 302, .location = "/db/doraven/promoData_AndroidAmazon.xml"});
+    server.answer("/elsewhere.png", {.status = 302, .location = "/pictures/cup@2x.png"});
+    links.push_back(server.url("/elsewhere.png"));
+    for (const std::string& link : links)
         answers.push_back({200, replaced(server.sample(kPromos), server.url("/pictures/cup@2x.png"), link)});
 
     for (const ContentServer::Answer& bad : answers) {
@@ -302,6 +382,65 @@ TEST_F(Downloads, AHostilePromotionFileOrPictureLeavesTheOldTilesAndEveryFile)
         EXPECT_TRUE(savedFiles() == before);
     }
     openModeSelection();
+}
+
+TEST_F(Downloads, APromotionFileIsLoggedAsItIsCheckedAndAsEachTileIsLoaded)
+{
+    launch();
+    PromoTiles& promotions = PromoTiles::sharedTiles();
+    const auto linesStarting = [this](std::string_view start) {
+        std::vector<std::string> found;
+        std::ranges::copy_if(logLines(), std::back_inserter(found),
+                             [start](const std::string& line) { return line.starts_with(start); });
+        return found;
+    };
+    forgetRecord();
+    promotions.loadPromoTilesData();
+    EXPECT_THAT(linesStarting("valid promo tiles"),
+                testing::ElementsAre("valid promo tiles are : 1", "valid promo tiles are : 2"));
+
+    forgetRecord();
+    server.answer(kPromos, {200, "<promos><promo>"});
+    promotions.startDownloadingPromoTilesData();
+    waitForDownloads();
+    EXPECT_THAT(notLoggedInOrder({"xml parsing error", "TiXmlerror: ", "Error: true, code "}), testing::IsEmpty());
+
+    // A refusal of the file's content is kept for the log, and not written there.
+    forgetRecord();
+    server.answer(kPromos, {200, replaced(server.sample(kPromos), "<position>2", "<position>0")});
+    promotions.startDownloadingPromoTilesData();
+    waitForDownloads();
+    EXPECT_THAT(promotions.validationMessage, HasSubstr("the promo in row"));
+    EXPECT_THAT(linesStarting("the promo in row"), testing::IsEmpty());
+
+    // The installed file is not checked again as it is loaded.
+    ASSERT_TRUE(files::write(home / "promoTiles.xml", "<promos><promo>"));
+    forgetRecord();
+    promotions.loadPromoTilesData();
+    EXPECT_TRUE(promotions.promoTiles.empty());
+    for (const char* start : {"xml parsing error", "TiXmlerror", "Error: ", "valid promo tiles"})
+        EXPECT_THAT(linesStarting(start), testing::IsEmpty()) << start;
+}
+
+TEST_F(Downloads, AFileIsDownloadedOnlyIntoAFolderThatIsThereAndFromAWholeAnswerThatIsNoRedirect)
+{
+    prepareHttpTransfers();
+    const std::stop_source stop;
+    const std::string target = home / "promoTiles.tmp";
+    EXPECT_FALSE(URLtoFile(server.url(kPromos), home / "absent/promoTiles.tmp", stop.get_token()));
+    EXPECT_EQ(server.request(kPromos).count, 0);
+    EXPECT_FALSE(std::filesystem::exists(home / "absent"));
+
+    ASSERT_TRUE(files::write(target, "as it was"));
+    server.answer("/moved.xml", {.status = 302, .location = kPromos});
+    server.answer("/error.xml", {500, server.sample(kPromos)});
+    for (const char* path : {"/moved.xml", "/error.xml"}) {
+        EXPECT_FALSE(URLtoFile(server.url(path), target, stop.get_token())) << path;
+        EXPECT_EQ(files::read(target), "as it was");
+    }
+    EXPECT_EQ(server.request(kPromos).count, 0);
+    EXPECT_TRUE(URLtoFile(server.url(kPromos), target, stop.get_token()));
+    EXPECT_EQ(files::read(target), server.sample(kPromos));
 }
 
 TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
@@ -333,7 +472,7 @@ TEST_F(Downloads, AHostileIconLinkSavesNothingAndItsRowShowsTheNeutralIcon)
     EXPECT_TRUE(shows("neutral_icon.png"));
 }
 
-TEST_F(Downloads, AMoreGamesListThatDoesNotParseShowsTheReadersMessagesAndLeavesTheOldList)
+TEST_F(Downloads, AMoreGamesListThatCannotBeUsedShowsOnlyTheReadersMessagesAndLeavesTheOldList)
 {
     launch();
     PromoManager& games = PromoManager::sharedManager();
@@ -350,6 +489,21 @@ TEST_F(Downloads, AMoreGamesListThatDoesNotParseShowsTheReadersMessagesAndLeaves
         EXPECT_EQ(dialog(), nullptr);
         EXPECT_EQ(games.getMoreGamesList().size(), 2);
         EXPECT_TRUE(savedFiles() == before);
+    }
+
+    // Nor is one that comes with an update blamed on the team data, which is installed all the same.
+    for (const std::string& body : {std::string(), std::string("{}"), std::string("[7]"), repeated("[", 100'000)}) {
+        SCOPED_TRACE(body.substr(0, 20));
+        ASSERT_TRUE(files::write(home / "level1.json", "as it was"));
+        server.answer(kGames, {200, body});
+        std::vector<std::pair<std::string, std::string>> dialogs;
+        if (const std::string messages = parseJson(body).errors; !messages.empty())
+            dialogs.emplace_back("Error", messages);
+        dialogs.emplace_back("Success", "Teams successfully updated.\nLatest version: 2026-06-01");
+        EXPECT_EQ(updateToItsEnd(), dialogs);
+        EXPECT_EQ(games.getMoreGamesList().size(), 2);
+        EXPECT_EQ(savedFiles()[PromoManager::kListFile], before.at(PromoManager::kListFile));
+        EXPECT_NE(savedFiles()["level1.json"], "as it was");
     }
 
     // A damaged saved list is only the one that serves until the answer, which replaces it.

@@ -124,11 +124,11 @@ TEST_F(MenusTest, OnlyThePromotionsThatAreShownCountForThePageOnWhichTheListOpen
     const std::string today = today_ymd();
     std::vector<PromoTile>& promotions = PromoTiles::sharedTiles().promoTiles;
     promotions = {
-        {1, "", "offer.png", "https://offer.example", today, "2999-01-01"},
-        {2, "", "later.png", "", "2000-01-01", today},
-        {3, "", "later.png", "", "2998-01-01", "2999-01-01"},
-        {4, "", "later.png", "", "2000-01-01", ""},
-        {5, "", "absent.png", "", "2000-01-01", "2999-01-01"},
+        {1, "offer.png", "https://offer.example", today, "2999-01-01"},
+        {2, "later.png", "", "2000-01-01", today},
+        {3, "later.png", "", "2998-01-01", "2999-01-01"},
+        {4, "later.png", "", "2000-01-01", ""},
+        {5, "absent.png", "", "2000-01-01", "2999-01-01"},
     };
 
     openModeSelection();

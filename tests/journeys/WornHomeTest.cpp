@@ -273,7 +273,7 @@ TEST_F(WornHome, AFullDiskCostsNothingThatWasStoredAndTheNextSaveCatchesUp)
     options.contentUrl = server.url();
     options.startTime += 2 * 86400;
     startOnFullDisk();
-    EXPECT_EQ(update().title, "Connection Error");
+    EXPECT_EQ(update().text, "Teams could not be updated: the new team data could not be saved on this device.");
     visitEveryMode();
 
     const auto playIplMatch = [this] {

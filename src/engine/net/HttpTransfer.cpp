@@ -6,13 +6,16 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <filesystem>
 #include <memory>
 
 namespace doraven {
 namespace {
 
+/// Any other scheme in a link from the server, a picture's for one, could name a file of this device.
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 5;
+constexpr HttpTimeouts kDownloadTimeouts{15, 15};
 
 using Handle = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using HeaderList = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
@@ -50,11 +53,11 @@ void setMethod(CURL* curl, const HttpRequest& request)
         curl_easy_setopt(curl, CURLOPT_CUSTOMREQUEST, request.method == HttpMethod::put ? "PUT" : "DELETE");
 }
 
-void setLimits(CURL* curl, const HttpTimeouts& timeouts, const std::stop_token& stop)
+void setLimits(CURL* curl, const HttpRequest& request, const HttpTimeouts& timeouts, const std::stop_token& stop)
 {
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, kProtocols);
     curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, request.followsRedirects ? 1L : 0L);
     curl_easy_setopt(curl, CURLOPT_MAXREDIRS, kMostRedirects);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, static_cast<long>(timeouts.connect));
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(timeouts.read));
@@ -88,7 +91,7 @@ HttpResponse transfer(const HttpRequest& request, const HttpTimeouts& timeouts, 
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error.data());
     setMethod(curl, request);
-    setLimits(curl, timeouts, stop);
+    setLimits(curl, request, timeouts, stop);
 
     const CURLcode result = curl_easy_perform(curl);
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &response.status);
@@ -98,9 +101,17 @@ HttpResponse transfer(const HttpRequest& request, const HttpTimeouts& timeouts, 
     return response;
 }
 
+HttpResponse download(const std::string& url, const std::stop_token& stop)
+{
+    return transfer({.url = url, .followsRedirects = false}, kDownloadTimeouts, stop);
+}
+
 bool URLtoFile(const std::string& url, const std::string& path, const std::stop_token& stop)
 {
-    const HttpResponse response = transfer({url}, kDownloadTimeouts, stop);
+    std::error_code error;
+    if (!std::filesystem::is_directory(std::filesystem::path(path).parent_path(), error))
+        return false;
+    const HttpResponse response = download(url, stop);
     return response.succeeded && files::write(path, response.body);
 }
 

@@ -7,6 +7,7 @@
 #include "core/Notifications.h"
 #include "engine/platform/Activity.h"
 #include "engine/platform/Audio.h"
+#include "engine/platform/Entropy.h"
 #include "frontend/promotions/PromoTiles.h"
 #include "layout/MenuStates.h"
 #include "layout/Resolution.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr int kZCoach = 11;
 constexpr int kZButton = 15;
 constexpr int kZSpinner = 250;
+constexpr int kSpinnerTurns = 100;
 
 void statisticsPressed()
 {
@@ -38,13 +40,21 @@ void tobinAcademyPressed()
     goToScreen(kScreenAMModeSelect);
 }
 
-/// Stands opposite the coach.
-SpritePtr makeBatsman()
+void reportFailedUpdate(TeamDataUpdate::Outcome outcome)
 {
-    auto batsman = makePicture("PlayMenu/batsman.png");
-    batsman->setAnchorPoint(anchor::kBottomRight);
-    batsman->setPosition(resolution().at(1, 0));
-    return batsman;
+    switch (outcome) {
+    case TeamDataUpdate::Outcome::refused:
+        showMessageBox("Teams could not be updated: the new team data cannot be used by this version of the game.",
+                       kErrorTitle);
+        break;
+    case TeamDataUpdate::Outcome::unsaved:
+        // "Success", as if the new squads were in place, would report a failure as a success; and the connection,
+        // which brought the data whole, is not to blame.
+        showMessageBox("Teams could not be updated: the new team data could not be saved on this device.", kErrorTitle);
+        break;
+    default:
+        showMessageBox("Teams could not be updated due to connectivity error.", "Connection Error");
+    }
 }
 
 } // namespace
@@ -67,7 +77,6 @@ void PlayMenuLayer::addLayerAssets()
     addMenuBackground(*this);
     addMenuTitle(*this, Resolution::IPhone_DV_Title);
     addMenuSubtitle(*this, "MAKE EVERY BALL COUNT!", 0.495f);
-    addChild(makeBatsman(), {.z = kZCoach});
     addButtons();
 }
 
@@ -111,19 +120,22 @@ void PlayMenuLayer::updateTeams()
     FlurryHelper::sharedHelper().logFlurryEvent("Menu - update teams");
     playClick();
     showUpdateRunning(true);
-    PromoTiles::sharedTiles().startDownloadingPromoTilesData();
-    m_update.emplace().updateTeamsData();
+    m_update.emplace([this] { cancelButtonPressed(); }).updateTeamsData();
+    // Also offline, where the refresh fails on its own.
+    PromoTiles& promotions = PromoTiles::sharedTiles();
+    promotions.promoTimestamp = wallClock();
+    promotions.startDownloadingPromoTilesData();
 }
 
 void PlayMenuLayer::cancelButtonPressed()
 {
-    playClick();
     resetUIAfterUpdate();
+    playClick();
 }
 
 void PlayMenuLayer::dataUpdateComplete()
 {
-    if (m_update && m_update->isInstalled()) {
+    if (m_update && m_update->outcome() == TeamDataUpdate::Outcome::installed) {
         const std::string& date = GameState::sharedGameState().lastTeamUpdateDate;
         showMessageBox("Teams successfully updated.\nLatest version: " + date, "Success");
     }
@@ -132,13 +144,14 @@ void PlayMenuLayer::dataUpdateComplete()
 
 void PlayMenuLayer::dataUpdateFailed()
 {
-    const bool refused = m_update && m_update->isRefused();
+    using Outcome = TeamDataUpdate::Outcome;
+    const Outcome outcome = m_update ? m_update->outcome() : Outcome::failed;
+    // The more-games list or an icon of another download failed: the update goes on to its own end. Were it
+    // cancelled, the new teams that it may have downloaded would never be installed.
+    if (outcome == Outcome::running)
+        return;
     resetUIAfterUpdate();
-    if (refused)
-        showMessageBox("Teams could not be updated: the new team data cannot be used by this version of the game.",
-                       kErrorTitle);
-    else
-        showMessageBox("Teams could not be updated due to connectivity error.", "Connection Error");
+    reportFailedUpdate(outcome);
 }
 
 void PlayMenuLayer::resetUIAfterUpdate()
@@ -158,7 +171,7 @@ void PlayMenuLayer::showUpdateRunning(bool running)
         spinner->removeFromParent();
     const Resolution& r = resolution();
     if (running)
-        m_spinner = addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36)}, .z = kZSpinner});
+        m_spinner = addChild(makeSpinner(kSpinnerTurns), {.at = r.centre() + Point{0, r.scaled(36)}, .z = kZSpinner});
 }
 
 } // namespace doraven

@@ -100,8 +100,8 @@ void PromoManager::onGamesDataRequestCompleted(const HttpResponse& response)
     const Value list = parseRemoteJsonForGamesData(response.body);
     if (!list)
         return;
-    if (!saveDataToJson(list, kListFile))
-        return fail();
+    // A list that cannot be saved arrived all the same: it serves for the session, and the warning tells of the disk.
+    saveDataToJson(list, kListFile);
     setMoreGamesList(list);
     saveImages();
 }

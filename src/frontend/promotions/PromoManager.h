@@ -50,8 +50,7 @@ public:
 
     /// From the saved copy, or from the shipped one while there is none.
     void loadMoreGamesData();
-    /// Replaces the list and its saved copy, and goes on to the icons. A download that fails, or a list that cannot be
-    /// saved, posts "DataUpdateFail".
+    /// Replaces the list and its saved copy, and goes on to the icons. A download that fails posts "DataUpdateFail".
     void startDownloadingMoreGamesData();
     /// Downloads every icon in turn, from the first entry, in place of any such chain that is running, and saves
     /// those that are not saved yet. A failure ends the chain and posts "DataUpdateFail".

@@ -13,7 +13,7 @@ namespace doraven {
 namespace {
 
 /// The children of a "promo" element are known by their order, not by their names.
-enum Child : size_t { kPosition, kSmallPicture, kLargePicture, kLink, kStartDate, kEndDate, kChildCount };
+enum Child : size_t { kPosition, kSmallPicture, kLargePicture, kLink, kStartDate, kEndDate };
 
 constexpr int kLastPosition = 9;
 /// The parser recurses into every element, so this also bounds the stack that a hostile file can make it use.
@@ -36,28 +36,65 @@ std::optional<Date> parseDate(std::string_view text)
     return (year * 100 + month) * 100 + day;
 }
 
-std::optional<PromoTile> parseTile(const TiXmlElement& promo, bool wide)
+std::string textOf(const TiXmlElement& element)
 {
-    std::vector<std::string> texts;
-    for (const TiXmlElement* child = promo.FirstChildElement(); child; child = child->NextSiblingElement())
-        texts.emplace_back(child->GetText() ? child->GetText() : "");
-    // Only the last child, the end date, may be left out.
-    const bool hasEndDate = texts.size() == kChildCount;
-    if (!hasEndDate && texts.size() != kEndDate)
-        return std::nullopt;
-    texts.resize(kChildCount);
+    return element.GetText() ? element.GetText() : "";
+}
 
-    const std::string& picture = texts[wide ? kLargePicture : kSmallPicture];
-    PromoTile tile{leadingInt(texts[kPosition]),
-                   picture,
-                   serverPictureName(picture),
-                   texts[kLink],
-                   texts[kStartDate],
-                   texts[kEndDate]};
-    if (tile.position < 1 || tile.position > kLastPosition || tile.image.empty() || tile.url.empty() ||
-        !parseDate(tile.startDate) || (hasEndDate && !parseDate(tile.endDate)))
-        return std::nullopt;
-    return tile;
+/// Whether the child at this place holds the picture that the profile uses.
+bool isPictureInUse(size_t child, bool wide)
+{
+    return child == (wide ? kLargePicture : kSmallPicture);
+}
+
+bool hasTooManyElements(const std::string& xml)
+{
+    return std::ranges::count(xml, '<') > kMostTags;
+}
+
+bool parse(std::string xml, TiXmlDocument& document)
+{
+    document.Parse(xml.append(kParserOverrun, '\0').c_str());
+    return !document.Error();
+}
+
+std::string validateTile(const TiXmlElement& promo, bool wide, const FetchPicture& fetch)
+{
+    const std::string invalid = "the promo in row " + std::to_string(promo.Row()) + " of Promo Tiles data is not valid";
+    size_t child = 0;
+    for (const TiXmlElement* element = promo.FirstChildElement(); element;
+         element = element->NextSiblingElement(), ++child) {
+        const std::string text = textOf(*element);
+        switch (child) {
+        case kPosition:
+            if (leadingInt(text) < 1 || leadingInt(text) > kLastPosition)
+                return invalid;
+            break;
+        case kSmallPicture:
+        case kLargePicture:
+            if (isPictureInUse(child, wide)) {
+                const std::string name = serverPictureName(text);
+                if (name.empty())
+                    return invalid;
+                if (!fetch(text, name))
+                    return "the promo image " + name + " could not be downloaded";
+            }
+            break;
+        case kLink:
+            if (text.empty())
+                return invalid;
+            break;
+        case kStartDate:
+        case kEndDate:
+            if (!parseDate(text))
+                return invalid;
+            break;
+        default:
+            return invalid;
+        }
+    }
+    // Only the last child, the end date, may be left out.
+    return child < kEndDate ? invalid : "";
 }
 
 } // namespace
@@ -69,31 +106,60 @@ bool PromoTile::runsOn(std::string_view date) const
     return start && end && start <= parseDate(date) && parseDate(date) < end;
 }
 
-PromoFile PromoFile::parse(std::string xml, bool wide)
+std::vector<PromoTile> loadPromoTiles(std::string xml, bool wide)
 {
-    if (std::ranges::count(xml, '<') > kMostTags)
-        return {{}, "too many elements in Promo Tiles data"};
+    std::vector<PromoTile> tiles;
     TiXmlDocument document;
-    document.Parse(xml.append(kParserOverrun, '\0').c_str());
-    if (document.Error()) {
+    if (hasTooManyElements(xml) || !parse(std::move(xml), document) || !document.RootElement())
+        return tiles;
+    for (const TiXmlElement* promo = document.RootElement()->FirstChildElement("promo"); promo;
+         promo = promo->NextSiblingElement("promo")) {
+        PromoTile& tile = tiles.emplace_back();
+        size_t child = 0;
+        for (const TiXmlElement* element = promo->FirstChildElement(); element;
+             element = element->NextSiblingElement(), ++child) {
+            const std::string text = textOf(*element);
+            if (child == kPosition)
+                tile.position = leadingInt(text);
+            else if (isPictureInUse(child, wide))
+                tile.image = serverPictureName(text);
+            else if (child == kLink)
+                tile.url = text;
+            else if (child == kStartDate)
+                tile.startDate = text;
+            else if (child == kEndDate)
+                tile.endDate = text;
+        }
+        logInfo("valid promo tiles are : %zu", tiles.size());
+    }
+    std::ranges::stable_sort(tiles, {}, &PromoTile::position);
+    return tiles;
+}
+
+std::string validatePromoTiles(std::string xml, bool wide, const FetchPicture& fetch)
+{
+    if (hasTooManyElements(xml))
+        return "too many elements in Promo Tiles data";
+    TiXmlDocument document;
+    if (!parse(std::move(xml), document)) {
+        const std::string message = "xml parsing error";
+        logInfo("%s", message.c_str());
         logInfo("TiXmlerror: %s", document.ErrorDesc());
         logInfo("Error: true, code %d, row %d, col %d", document.ErrorId(), document.ErrorRow(), document.ErrorCol());
-        return {{}, "xml parsing error"};
+        return message;
     }
     const TiXmlElement* root = document.RootElement();
-    if (!root || std::string_view(root->Value()) != "promos")
-        return {{}, "root node of new Promo Tiles data is not \"promos\""};
-
-    PromoFile file;
+    if (!root || std::string_view(root->Value()) != "promos") {
+        const std::string message = "root node of new Promo Tiles data is not \"promos\"";
+        logInfo("%s", message.c_str());
+        return message;
+    }
     for (const TiXmlElement* promo = root->FirstChildElement("promo"); promo;
          promo = promo->NextSiblingElement("promo")) {
-        std::optional<PromoTile> tile = parseTile(*promo, wide);
-        if (!tile)
-            return {{}, "the promo in row " + std::to_string(promo->Row()) + " of Promo Tiles data is not valid"};
-        file.tiles.push_back(std::move(*tile));
+        if (std::string fault = validateTile(*promo, wide, fetch); !fault.empty())
+            return fault;
     }
-    std::ranges::stable_sort(file.tiles, {}, &PromoTile::position);
-    return file;
+    return {};
 }
 
 } // namespace doraven

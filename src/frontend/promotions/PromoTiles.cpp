@@ -1,6 +1,5 @@
 #include "frontend/promotions/PromoTiles.h"
 
-#include "core/DVHelper.h"
 #include "core/GameState.h"
 #include "core/SettingKeys.h"
 #include "core/Text.h"
@@ -8,7 +7,6 @@
 #include "engine/base/Log.h"
 #include "engine/data/Settings.h"
 #include "engine/net/HttpClient.h"
-#include "engine/platform/Entropy.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Files.h"
 #include "frontend/promotions/ServerPictures.h"
@@ -56,24 +54,26 @@ struct Refresh {
     std::string validatePromoTilesXML(const std::stop_token& stop) const
     {
         std::optional<std::string> xml = files::read(folder + kDownloadedFile);
-        if (!xml)
-            return "error loading new team data for validation";
-        const PromoFile file = PromoFile::parse(std::move(*xml), wide);
-        for (const PromoTile& tile : file.tiles)
-            if (!fetchPicture(tile, stop))
-                return "the promo image " + tile.image + " could not be downloaded";
-        return file.fault;
+        if (!xml) {
+            const std::string message = "error loading new team data for validation";
+            logInfo("%s", message.c_str());
+            return message;
+        }
+        return validatePromoTiles(std::move(*xml), wide, [&](const std::string& link, const std::string& name) {
+            return fetchPicture(link, name, stop);
+        });
     }
 
-    bool fetchPicture(const PromoTile& tile, const std::stop_token& stop) const
+    bool fetchPicture(const std::string& link, const std::string& name, const std::stop_token& stop) const
     {
-        logInfo("%s imageName is : %s ", wide ? "Retina" : "Non Retina", tile.image.c_str());
-        if (hasServerPicture(folder + tile.image)) {
+        logInfo("%s imageName is : %s ", wide ? "Retina" : "Non Retina", name.c_str());
+        if (hasServerPicture(folder + name)) {
             logInfo("%s promo image already exists", wide ? "Retina" : "Non-retina");
             return true;
         }
+        const bool saved = saveServerPicture(download(link, stop), folder + name);
         logInfo("Download and save new %s promo image", wide ? "retina" : "non-retina");
-        return saveServerPicture(transfer({tile.imageUrl}, kDownloadTimeouts, stop), folder + tile.image);
+        return saved;
     }
 };
 
@@ -84,15 +84,14 @@ void PromoTiles::loadPromoTilesData()
     std::optional<std::string> xml = files::read(savingFolder() + kInstalledFile);
     if (!xml)
         xml = FileUtils::sharedFileUtils().readResource(kInstalledFile);
-    promoTiles = PromoFile::parse(xml.value_or(""), isWide()).tiles;
-    logInfo("valid promo tiles are : %zu", promoTiles.size());
+    promoTiles = loadPromoTiles(xml.value_or(""), isWide());
 }
 
 void PromoTiles::startDownloadingPromoTilesData()
 {
-    if (isRefreshing() || !DVHelper::sharedHelper().isInternetConnected())
+    // Two refreshes at once would both write the one temporary file.
+    if (isRefreshing())
         return;
-    promoTimestamp = wallClock();
     const Refresh refresh{sourceUrl(), savingFolder(), isWide()};
     m_refresh = HttpClient::sharedClient().run([this, refresh](const std::stop_token& stop) {
         return [this, fault = refresh.getPromoTilesData(stop)] { updatePromoTilesData(fault); };
@@ -103,13 +102,20 @@ void PromoTiles::updatePromoTilesData(const std::string& fault)
 {
     m_refresh.reset();
     const std::string download = savingFolder() + kDownloadedFile;
-    if (fault.empty() && files::rename(download, savingFolder() + kInstalledFile)) {
-        loadPromoTilesData();
+    if (!fault.empty()) {
+        validationMessage = fault;
+        files::remove(download);
+        return;
+    }
+    const bool installed = files::rename(download, savingFolder() + kInstalledFile);
+    loadPromoTilesData();
+    if (installed) {
         settings().setString(setting::kCrossPromoXMLParsedTimestamp, std::to_string(promoTimestamp));
         return;
     }
-    validationMessage = fault.empty() ? "Promo Tiles data could not be installed" : fault;
-    logInfo("%s", validationMessage.c_str());
+    // Nothing was installed: storing the time would report a failure as a success, and put the next try off for a
+    // day.
+    validationMessage = "Promo Tiles data could not be installed";
     files::remove(download);
 }
 

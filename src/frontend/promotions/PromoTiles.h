@@ -16,8 +16,8 @@ public:
     /// From the installed file, or from the shipped one while none is installed.
     void loadPromoTilesData();
 
-    /// Downloads the store's file and its pictures in the background, and installs them if all is well. While a
-    /// refresh runs, or the device is offline, it does nothing.
+    /// Downloads the store's file and its pictures in the background, and installs them if all is well; the caller
+    /// sets `promoTimestamp` first. While a refresh runs, it does nothing.
     void startDownloadingPromoTilesData();
     bool isRefreshing() const { return m_refresh != nullptr; }
 
@@ -27,7 +27,7 @@ public:
 
     /// By position.
     std::vector<PromoTile> promoTiles;
-    /// When the latest refresh was started.
+    /// When the latest refresh was started; stored as the time of the last refresh when its download is installed.
     std::time_t promoTimestamp = 0;
     /// Why a download was last refused.
     std::string validationMessage = "ok";

@@ -1,5 +1,6 @@
 #include "frontend/promotions/Promotions.h"
 
+#include "engine/platform/Entropy.h"
 #include "frontend/promotions/PromoManager.h"
 #include "frontend/promotions/PromoTiles.h"
 
@@ -13,8 +14,10 @@ void loadSavedPromotions()
 
 void refreshPromotions()
 {
-    PromoTiles::sharedTiles().loadPromoTilesData();
-    PromoTiles::sharedTiles().startDownloadingPromoTilesData();
+    PromoTiles& promotions = PromoTiles::sharedTiles();
+    promotions.loadPromoTilesData();
+    promotions.promoTimestamp = wallClock();
+    promotions.startDownloadingPromoTilesData();
     PromoManager::sharedManager().startDownloadingMoreGamesData();
 }
 

@@ -10,6 +10,8 @@
 #include "engine/platform/Files.h"
 #include "frontend/promotions/PromoManager.h"
 
+#include <vector>
+
 namespace doraven {
 namespace {
 
@@ -46,19 +48,22 @@ void TeamDataUpdate::request(const char* pathOnServer, Callback callback)
         if (response.succeeded)
             (this->*callback)(response.body);
         else
-            fail();
+            end(Outcome::failed);
     };
     m_request =
         HttpManager::sharedManager().getRequest(WebAddresses::sharedAddresses().contentUrl(pathOnServer), onCompleted);
-    if (!m_request)
-        postNotification(notification::kDataUpdateComplete);
+    if (!m_request) {
+        // The manager has told the player that the device is offline. The cancel may destroy the update.
+        const std::function<void()> cancel = m_cancel;
+        cancel();
+    }
 }
 
 void TeamDataUpdate::onTeamsDataRequestCompleted(const std::string& body)
 {
     newTeams = parseRemoteJsonForGameData(body, kCountriesFile);
     if (!newTeams)
-        return refuse();
+        return end(Outcome::refused);
     updateIplTeamsData();
 }
 
@@ -66,39 +71,35 @@ void TeamDataUpdate::onIplTeamsDataRequestCompleted(const std::string& body)
 {
     newIplTeams = parseRemoteJsonForGameData(body, kIplTeamsFile);
     if (!newIplTeams)
-        return refuse();
+        return end(Outcome::refused);
     updateMoreGamesData();
 }
 
 void TeamDataUpdate::onGamesDataRequestCompleted(const std::string& body)
 {
+    // The list of games is no part of the teams: one that cannot be used is not blamed on them.
     const Value games = PromoManager::parseRemoteJsonForGamesData(body);
-    if (!games)
-        return refuse();
     if (!save(games))
-        return fail();
+        return end(Outcome::unsaved);
     GameState::sharedGameState().loadAllTeams();
-    PromoManager::sharedManager().setMoreGamesList(games);
-    m_installed = true;
-    postNotification(notification::kDataUpdateComplete);
-    PromoManager::sharedManager().saveImages();
+    if (games) {
+        PromoManager::sharedManager().setMoreGamesList(games);
+        PromoManager::sharedManager().saveImages();
+    }
+    end(Outcome::installed);
 }
 
-void TeamDataUpdate::fail()
+void TeamDataUpdate::end(Outcome outcome)
 {
-    postNotification(notification::kDataUpdateFail);
-}
-
-void TeamDataUpdate::refuse()
-{
-    m_refused = true;
-    fail();
+    m_outcome = outcome;
+    postNotification(outcome == Outcome::installed ? notification::kDataUpdateComplete : notification::kDataUpdateFail);
 }
 
 bool TeamDataUpdate::save(const Value& games) const
 {
-    const std::pair<std::string, Value> documents[] = {
-        {PromoManager::kListFile, games}, {kIplTeamsFile, newIplTeams}, {kCountriesFile, newTeams}};
+    std::vector<std::pair<std::string, Value>> documents = {{kIplTeamsFile, newIplTeams}, {kCountriesFile, newTeams}};
+    if (games)
+        documents.emplace(documents.begin(), PromoManager::kListFile, games);
     const auto staged = [](const std::string& name) { return name + ".new"; };
 
     // All are written before any is put in place, so that a full disk replaces nothing.

@@ -19,6 +19,10 @@ constexpr std::string_view kDeviceId = "desktop";
 /// go back to the system at once.
 constexpr int kLeastMappedBytes = 1024 * 1024;
 
+/// Where an offline device's downloads go: a port of this machine that takes no connection, so that they fail at once,
+/// as they would with no network, and reach no server.
+constexpr char kNoServer[] = "http://127.0.0.1:0";
+
 void reportQuitAnswer(Answer answer)
 {
     nativeQuitBox(answer == Answer::ok ? 1 : 0);
@@ -40,8 +44,7 @@ LocalActivity::LocalActivity(Device device) : m_device(std::move(device))
     setActivity(this);
     FileUtils::sharedFileUtils().setResourceFolder(m_device.resources);
     FileUtils::sharedFileUtils().setWritableFolder(m_device.home);
-    if (!m_device.contentUrl.empty())
-        WebAddresses::sharedAddresses().contentServer = m_device.contentUrl;
+    WebAddresses::sharedAddresses().contentServer = m_device.contentUrl.empty() ? kNoServer : m_device.contentUrl;
     nativeGetDeviceID(kDeviceId);
     nativeSetAppStoreInfo(m_device.store);
     nativefileSavingPath(m_device.home);
