@@ -162,6 +162,8 @@ protected:
     /// The pause menu's fourth button, if it is to have one.
     virtual MenuItemPtr makePauseModeButton();
     virtual void resumePMenu();
+    /// Whether the field is still covered once the pause menu has gone.
+    virtual bool fieldStaysCoveredAfterPause() const { return fieldStaysCovered(); }
     /// Puts the menu up over the frozen field.
     void openPauseMenu();
     void refusePause();

@@ -133,7 +133,7 @@ void GamePlay::resumePMenu()
     std::exchange(m_pauseMenu, nullptr)->dismiss();
     m_game.isPaused = false;
     resumeAllSelectors();
-    if (!fieldStaysCovered())
+    if (!fieldStaysCoveredAfterPause())
         logInfo("removeBlurredBg in resumePMenu");
     uncoverField();
 }

@@ -62,6 +62,7 @@ protected:
 
     /// TwoPlayerMatchOverlays.cpp
     void resumePMenu() override;
+    bool fieldStaysCoveredAfterPause() const override;
     void displayScoreBoard() override;
     void displayMatchEndScreen() override;
 

@@ -72,6 +72,14 @@ void TwoPlayerMatch::showWaitingLayers()
         hideWaitingLayers();
 }
 
+/// The pause menu takes the waiting layers down, and `showWaitingLayers` brings the wait for the umpire or for the
+/// bowler back over the field as soon as it has gone.
+bool TwoPlayerMatch::fieldStaysCoveredAfterPause() const
+{
+    const bool waits = !isHeldByPeer() && kMPState == kMPSPlaying && (peerShowingScoreCard || m_game.isBatting);
+    return GamePlay::fieldStaysCoveredAfterPause() || waits;
+}
+
 void TwoPlayerMatch::hideWaitingLayers()
 {
     if (m_waitingLayer)

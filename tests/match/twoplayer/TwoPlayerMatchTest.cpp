@@ -173,6 +173,14 @@ TEST_F(TwoPlayerMatchTest, EachStepOfTheExchangeIsLoggedAsItHappens)
          {"current bowl 3122", kReset, "send bat code"}},
         // A screen that stays as it is writes nothing.
         {[this] { wait(1); }, {}, {"addBlurredBg called", "removeBlurredBg() called", kReset}},
+        // The wait for the bowler comes back over the field after this device's own pause.
+        {[this] {
+             pressMenu();
+             waitFrames();
+             tap(R::RESUME_BUTTON);
+             waitFor(kBowlerIsChoosing);
+         },
+         {sending("pauseMenu"), sending("resumePause")}, {"removeBlurredBg in resumePMenu"}},
         {pauseAndResume,
          {"Peer paused the game", "showing pause menu waiting screen as peer paused the game",
           "Peer resumed the game from pause menu", kResumed, kReset}},
@@ -201,7 +209,8 @@ TEST_F(TwoPlayerMatchTest, EachStepOfTheExchangeIsLoggedAsItHappens)
              wait(6);
          },
          {kReset, kCardClosed, kFieldUncovered, sending("gameResumed"), "reset innings Called", "pause  menu clicked",
-          "pause  menu fade out complete", sending("pauseMenu"), "pause  menu clicked", sending("resumePause"), kReset},
+          "pause  menu fade out complete", sending("pauseMenu"), "pause  menu clicked",
+          "removeBlurredBg in resumePMenu", sending("resumePause"), kReset},
          {"kMPSResumeFromScoreCard"}},
         {[&, this] {
              nativePeerDisconnected();
