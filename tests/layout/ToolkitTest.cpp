@@ -19,13 +19,11 @@ constexpr Colour kBrick{178, 32, 23};
 
 class ToolkitTest : public LoadedGame {
 protected:
-    /// A white square of 20 points with its lower left at (100, 100), on paper of that colour.
-    SpritePtr showSquare(Colour paper = kBlack, uint8_t opacity = kOpaque)
+    /// A white square of 20 points with its lower left at (100, 100), on black.
+    SpritePtr showSquare()
     {
-        const auto paint = [opacity](DrawList& list) { list.fill({}, {0, 0, 20, 20}, premultiply(kWhite, opacity)); };
-        const auto layer = show(create<Layer>());
-        layer->addChild(create<ColourLayer>(paper));
-        return layer->addChild(create<Sprite>(paintedFrame(20, 20, paint)), {.at = Point{110, 110}});
+        const auto paint = [](DrawList& list) { list.fill({}, {0, 0, 20, 20}, premultiply(kWhite, kOpaque)); };
+        return show(create<Layer>())->addChild(create<Sprite>(paintedFrame(20, 20, paint)), {.at = Point{110, 110}});
     }
 
     Colour colourAt(int x, int y)
@@ -36,36 +34,22 @@ protected:
     }
 };
 
-TEST_F(ToolkitTest, AnOutlineCoversWhatIsBehindItAllRound)
+TEST_F(ToolkitTest, AnOutlineHasExactlyItsColourAllRound)
 {
-    addOutline(*showSquare(kBrick));
+    addOutline(*showSquare(), 2, kBrick);
     for (const auto& [x, y] : {std::pair{97, 110}, {122, 110}, {110, 97}, {110, 122}})
-        EXPECT_EQ(colourAt(x, y), kBlack) << x << ", " << y;
+        EXPECT_EQ(colourAt(x, y), kBrick) << x << ", " << y;
     EXPECT_EQ(colourAt(110, 110), kWhite);
-    EXPECT_EQ(colourAt(95, 110), kBrick);
+    EXPECT_EQ(colourAt(95, 110), kBlack);
 }
 
 TEST_F(ToolkitTest, AShadowFallsToTheLowerRightAndStaysTranslucent)
 {
-    addDropshadow(*showSquare(kWhite));
-    EXPECT_THAT(colourAt(120, 105).red, testing::AllOf(testing::Gt(40), testing::Lt(120)));
-    EXPECT_LT(colourAt(110, 98).red, 160);
-    EXPECT_EQ(colourAt(98, 110), kWhite);
-    EXPECT_EQ(colourAt(110, 121), kWhite);
-}
-
-/// One print, four points to the right, of a square with this ink, in black at this opacity, on white.
-TEST_F(ToolkitTest, EachPrintCoversBehindItWithTheSquareOfItsInkTimesItsOpacity)
-{
-    struct Case {
-        uint8_t ink, opacity;
-        int red;
-    };
-    for (const Case& each : {Case{kOpaque, kOpaque, 0}, {128, kOpaque, 191}, {kOpaque, 128, 191}, {128, 128, 239}}) {
-        SCOPED_TRACE(testing::Message() << +each.ink << ", " << +each.opacity);
-        createStroke(*showSquare(kWhite, each.ink), 2, kBlack, each.opacity, 90, 100, true);
-        EXPECT_NEAR(colourAt(122, 110).red, each.red, 2);
-    }
+    addDropshadow(*showSquare(), 2, kWhite);
+    EXPECT_THAT(colourAt(120, 105).red, testing::AllOf(testing::Gt(150), testing::Lt(220)));
+    EXPECT_GT(colourAt(110, 98).red, 100);
+    EXPECT_EQ(colourAt(98, 110), kBlack);
+    EXPECT_EQ(colourAt(110, 121), kBlack);
 }
 
 TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWas)

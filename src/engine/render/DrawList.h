@@ -13,9 +13,7 @@ namespace doraven {
 
 class Texture;
 
-/// Colours have their opacity multiplied in. `add` adds them. `addStraight` adds them as GL_SRC_ALPHA, GL_ONE adds
-/// colours whose opacity is not multiplied in: the colour as `add` does, the opacity its square.
-enum class Blend { over, add, addStraight };
+enum class Blend { over, add };
 
 /// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`, and declares
 /// its own precision.
