@@ -6,9 +6,9 @@ namespace doraven {
 
 class DrawList;
 
-/// The picture of `size` that white, additive, unscaled `prints` of `frame` would paint, made at a fraction of the
-/// cost: painting takes every pixel of every print, and this only the ink, once. Null when the prints are mirrored
-/// or there are none, and when the frame is itself a painted one.
+/// The picture of `size` that unscaled `prints` of `frame`, added up by `Blend::addStraight`, would paint, made
+/// without a painter from the frame's picture alone. Null when the prints are mirrored, differ in tint or there are
+/// none, and when the frame is itself a painted one.
 SpriteFramePtr sumOfPrints(const SpriteFrame& frame, const DrawList& prints, Size size);
 
 } // namespace doraven

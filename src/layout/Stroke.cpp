@@ -17,20 +17,19 @@ constexpr float kFullCircle = 360;
 constexpr int kZStroke = -1;
 constexpr int kZShadowBehindStroke = -2;
 
-/// Turns a sprite into a white stamp whose prints add up, for as long as it lives.
+/// Turns a sprite into a stamp in one colour whose prints add up, for as long as it lives.
 ///
-/// The prints are white and the stroke gets its colour afterwards. Coloured prints would go on adding light where
-/// the coverage is already full, and so bleach the stroke.
+/// Each print adds its colour and the square of its opacity, so the rim of a stroke, where the prints are faint, is
+/// fainter still, and a faint stroke does not turn solid where its prints overlap.
 class Stamp {
 public:
-    Stamp(Sprite& sprite, uint8_t opacity)
+    Stamp(Sprite& sprite, Colour colour, uint8_t opacity)
         : m_sprite(sprite), m_colour(sprite.colour()), m_opacity(sprite.opacity()), m_blend(sprite.blend()),
           m_visible(sprite.isVisible())
     {
-        sprite.setColour(kWhite);
-        // The square keeps a faint stroke from turning solid where its prints overlap.
-        sprite.setOpacity(static_cast<uint8_t>(opacity * opacity / kOpaque));
-        sprite.setBlend(Blend::add);
+        sprite.setColour(colour);
+        sprite.setOpacity(opacity);
+        sprite.setBlend(Blend::addStraight);
         sprite.setVisible(true);
     }
 
@@ -85,14 +84,13 @@ SpritePtr createStroke(Sprite& sprite, int size, Colour colour, uint8_t opacity,
 
     DrawList prints;
     {
-        const Stamp stamp(sprite, opacity);
+        const Stamp stamp(sprite, colour, opacity);
         for (int angle = static_cast<int>(startAngle); static_cast<float>(angle) < endAngle;
              angle += kDegreesBetweenCopies)
             stamp.print(prints, margin + directionOf(angle) * radius);
     }
 
     auto stroke = create<Sprite>(frameOf(prints, sprite, outer));
-    stroke->setColour(colour);
     stroke->setPosition(inner.centre());
     if (attach)
         sprite.addChild(stroke, {.z = kZStroke, .tag = kTagStroke});

@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace doraven::test {
 namespace {
@@ -19,11 +20,13 @@ constexpr Colour kBrick{178, 32, 23};
 
 class ToolkitTest : public LoadedGame {
 protected:
-    /// A white square of 20 points with its lower left at (100, 100), on black.
-    SpritePtr showSquare()
+    /// A white square of 20 points with its lower left at (100, 100), on paper of that colour.
+    SpritePtr showSquare(Colour paper = kBlack, uint8_t opacity = kOpaque)
     {
-        const auto paint = [](DrawList& list) { list.fill({}, {0, 0, 20, 20}, premultiply(kWhite, kOpaque)); };
-        return show(create<Layer>())->addChild(create<Sprite>(paintedFrame(20, 20, paint)), {.at = Point{110, 110}});
+        const auto paint = [opacity](DrawList& list) { list.fill({}, {0, 0, 20, 20}, premultiply(kWhite, opacity)); };
+        const auto layer = show(create<Layer>());
+        layer->addChild(create<ColourLayer>(paper));
+        return layer->addChild(create<Sprite>(paintedFrame(20, 20, paint)), {.at = Point{110, 110}});
     }
 
     Colour colourAt(int x, int y)
@@ -34,22 +37,36 @@ protected:
     }
 };
 
-TEST_F(ToolkitTest, AnOutlineHasExactlyItsColourAllRound)
+TEST_F(ToolkitTest, AnOutlineCoversWhatIsBehindItAllRound)
 {
-    addOutline(*showSquare(), 2, kBrick);
+    addOutline(*showSquare(kBrick));
     for (const auto& [x, y] : {std::pair{97, 110}, {122, 110}, {110, 97}, {110, 122}})
-        EXPECT_EQ(colourAt(x, y), kBrick) << x << ", " << y;
+        EXPECT_EQ(colourAt(x, y), kBlack) << x << ", " << y;
     EXPECT_EQ(colourAt(110, 110), kWhite);
-    EXPECT_EQ(colourAt(95, 110), kBlack);
+    EXPECT_EQ(colourAt(95, 110), kBrick);
 }
 
 TEST_F(ToolkitTest, AShadowFallsToTheLowerRightAndStaysTranslucent)
 {
-    addDropshadow(*showSquare(), 2, kWhite);
-    EXPECT_THAT(colourAt(120, 105).red, testing::AllOf(testing::Gt(150), testing::Lt(220)));
-    EXPECT_GT(colourAt(110, 98).red, 100);
-    EXPECT_EQ(colourAt(98, 110), kBlack);
-    EXPECT_EQ(colourAt(110, 121), kBlack);
+    addDropshadow(*showSquare(kWhite));
+    EXPECT_THAT(colourAt(120, 105).red, testing::AllOf(testing::Gt(40), testing::Lt(120)));
+    EXPECT_LT(colourAt(110, 98).red, 160);
+    EXPECT_EQ(colourAt(98, 110), kWhite);
+    EXPECT_EQ(colourAt(110, 121), kWhite);
+}
+
+/// One print, four points to the right, of a square with this ink, in black at this opacity, on white.
+TEST_F(ToolkitTest, EachPrintCoversBehindItWithTheSquareOfItsInkTimesItsOpacity)
+{
+    struct Case {
+        uint8_t ink, opacity;
+        int red;
+    };
+    for (const Case& each : {Case{kOpaque, kOpaque, 0}, {128, kOpaque, 191}, {kOpaque, 128, 191}, {128, 128, 239}}) {
+        SCOPED_TRACE(testing::Message() << +each.ink << ", " << +each.opacity);
+        createStroke(*showSquare(kWhite, each.ink), 2, kBlack, each.opacity, 90, 100, true);
+        EXPECT_NEAR(colourAt(122, 110).red, each.red, 2);
+    }
 }
 
 TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWas)
@@ -79,29 +96,46 @@ TEST_F(ToolkitTest, AStrokeGrowsWithTheScreenAndTheScaleAndLeavesItsSpriteAsItWa
     }
 }
 
-/// The prints of a sprite with children are painted, and those of one without are summed.
+/// The prints of a sprite with children are painted, and those of one without are summed: in a coloured outline and a
+/// black shadow, of a text, a picture, and a text so large that its sum is shared out among the processor's cores.
 TEST_F(ToolkitTest, AnEmptyChildMakesNoDifferenceToTheStrokesOfATextOrAPicture)
 {
-    const auto picture = [this](bool withChild) {
-        const auto paper = show(create<Layer>())->addChild(create<ColourLayer>(kBrick));
-        const SpritePtr sprites[] = {makeLabel("Jolly good\nquick single", 21, {300, 90}, TextAlign::right),
-                                     create<Sprite>("how_to_play_tile.png")};
-        float height = 60;
-        for (const SpritePtr& sprite : sprites) {
+    constexpr Colour kGold{255, 200, 0};
+    const std::function<SpritePtr()> sprites[] = {
+        [] {
+            return makeLabel("Jolly good\nquick single", 21, {300, 90}, TextAlign::right);
+        },
+        [] { return create<Sprite>("how_to_play_tile.png"); },
+        [] {
+            return makeLabel("Keep your eye on the ball\n"
+                             "and your head over it.\n"
+                             "Time it late, and let the bat\n"
+                             "come down straight: the gaps\n"
+                             "will open up on their own,\n"
+                             "and the runs will come\n"
+                             "in ones, twos and fours.",
+                             34, {470, 300});
+        },
+    };
+    for (size_t index = 0; index < std::size(sprites); ++index) {
+        SCOPED_TRACE(index);
+        const auto picture = [&](bool withChild) {
+            const auto paper = show(create<Layer>())->addChild(create<ColourLayer>(kBrick));
+            const SpritePtr sprite = sprites[index]();
             if (withChild)
                 sprite->addChild(create<Node>());
-            addStrokePlusDropshadow(*sprite, 1, 3);
-            paper->addChild(sprite, {.at = Point{240, std::exchange(height, 220)}});
-        }
-        return activity().screenshot().value().pixels;
-    };
-    const std::vector<uint8_t> summed = picture(false);
-    EXPECT_GT(std::ranges::count(summed, 0), 3000);
-    const std::vector<uint8_t> painted = picture(true);
-    int largestDifference = 0;
-    for (size_t index = 0; index < summed.size(); ++index)
-        largestDifference = std::max(largestDifference, std::abs(summed[index] - painted[index]));
-    EXPECT_LE(largestDifference, 8);
+            addStrokePlusDropshadow(*sprite, 1, 3, kGold, kBlack);
+            paper->addChild(sprite, {.at = Point{240, 160}});
+            return activity().screenshot().value().pixels;
+        };
+        const std::vector<uint8_t> summed = picture(false);
+        EXPECT_GT(std::ranges::count(summed, 0), 500);
+        const std::vector<uint8_t> painted = picture(true);
+        int largestDifference = 0;
+        for (size_t byte = 0; byte < summed.size(); ++byte)
+            largestDifference = std::max(largestDifference, std::abs(summed[byte] - painted[byte]));
+        EXPECT_LE(largestDifference, 8);
+    }
 }
 
 TEST_F(ToolkitTest, AClipLayerShowsItsChildrenOnlyInItsRectangle)

@@ -13,7 +13,9 @@ namespace doraven {
 
 class Texture;
 
-enum class Blend { over, add };
+/// Colours have their opacity multiplied in. `add` adds them. `addStraight` adds them as GL_SRC_ALPHA, GL_ONE adds
+/// colours whose opacity is not multiplied in: the colour as `add` does, the opacity its square.
+enum class Blend { over, add, addStraight };
 
 /// A fragment shader in place of the usual one. It may read `u_texture`, `v_texCoord` and `v_colour`, and declares
 /// its own precision.

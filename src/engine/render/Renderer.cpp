@@ -286,7 +286,10 @@ void Renderer::draw(const DrawList& list, const Target& target)
             glBindTexture(GL_TEXTURE_2D, m_unitTextures[unit]->m_storage->name);
         }
         setEnabled(GL_BLEND, !batch.opaque);
-        glBlendFunc(GL_ONE, batch.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+        if (batch.blend == Blend::addStraight)
+            glBlendFuncSeparate(GL_ONE, GL_ONE, GL_SRC_ALPHA, GL_ONE);
+        else
+            glBlendFunc(GL_ONE, batch.blend == Blend::add ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
         setEnabled(GL_SCISSOR_TEST, batch.clip.has_value());
         if (batch.clip)
             setPixelBox(glScissor, target.toPixels(*batch.clip));
