@@ -15,6 +15,8 @@ namespace doraven {
 namespace {
 
 constexpr float kLoadingSeconds = 3;
+constexpr int kSpinnerTurns = 100;
+
 /// Each with its height in the window.
 constexpr std::pair<const char*, float> kInstructions[] = {
     {"PLAY IN ALL SIX GROUP MATCHES", 0.421875f},
@@ -55,7 +57,7 @@ void DVWorldCupLoadingScreen::onEnter()
     for (const auto& [text, height] : kInstructions)
         addChild(makeShadowedLabel(text, r.FONT_SIZE_2),
                  {.at = r.at(0.5f, height), .anchor = anchor::kBottom, .z = kZMenuFrame});
-    addChild(makeSpinner(), {.at = r.centre() + Point{0, r.scaled(36) - 10}, .z = kZMenuFrame});
+    addChild(makeSpinner(kSpinnerTurns), {.at = r.centre() + Point{0, r.scaled(36) - 10}, .z = kZMenuFrame});
 
     observe(notification::kMoviePlaybackFinished, movieFinished);
     performSelectorAfterDelay([this] { setNextLayer(kNoTag); }, kLoadingSeconds);
