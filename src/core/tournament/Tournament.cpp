@@ -227,14 +227,11 @@ void Tournament::record(const MatchResult& result)
         saveTrophyDataForWinnerTeam();
 }
 
-bool Tournament::recordChase(const Chase& chase)
+void Tournament::recordChase(const Chase& chase)
 {
     if (!m_records.opponent())
-        return false;
-    const MatchResult result = resultOfChase(m_records, chase);
-    const bool givenToUser = result.winner == m_records.userRecord()->id;
-    recordUserMatch(result);
-    return givenToUser;
+        return;
+    recordUserMatch(resultOfChase(m_records, chase));
 }
 
 void Tournament::recordForfeit(const Chase& chase)

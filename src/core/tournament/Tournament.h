@@ -51,9 +51,8 @@ public:
 
     /// Enters the result of the next fixture without saving.
     void record(const MatchResult& result);
-    /// These two enter the result of the player's match, and save. The first answers whether the match was given to
-    /// his team, as a level score is after the group stage.
-    bool recordChase(const Chase& chase);
+    /// These two enter the result of the player's match, and save.
+    void recordChase(const Chase& chase);
     void recordForfeit(const Chase& chase);
     /// Commits both documents together, and marks the tournament as under way. Answers false when the old ones stay.
     bool save();
