@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -43,8 +44,8 @@ std::vector<Print> placesOf(const SpriteFrame& frame, const DrawList& prints, Si
     return places;
 }
 
-/// The pixels of a row of the sum that are added up together, print after print, in arrays of their own: arrays that
-/// nothing else can reach let the compiler add several pixels in one instruction.
+/// The pixels of a row of the sum that are added up together, print after print, in arrays of the function that adds
+/// them: arrays that nothing else can reach let the compiler add several pixels in one instruction.
 constexpr int kRun = 64;
 
 /// A part of a picture as floats, one plane a channel, in a clear margin as wide as a run and one row high: a run
@@ -120,12 +121,13 @@ private:
 /// A run added up, one array a channel: the colour's channels plain, the alpha squared.
 using Run = std::array<std::array<float, kRun>, kChannels>;
 
-/// Adds the run of the sum that starts at (`column`, `row`), and tells whether it took any ink. The colour's sums are
-/// left out unless `coloured`: a black tint takes nothing from them. A print covers one pixel more than the picture
-/// across and down: each pixel of it takes a share of the picture's pixel under it, the one to the left, the one
-/// above and the one above left.
-bool addRun(const Planes& ink, std::span<const Print> prints, bool coloured, int column, int row, Run& run)
+/// The run of the sum that starts at (`column`, `row`), or none where it takes no ink. The colour's sums are left out
+/// unless `coloured`: a black tint takes nothing from them. A print covers one pixel more than the picture across and
+/// down: each pixel of it takes a share of the picture's pixel under it, the one to the left, the one above and the
+/// one above left.
+std::optional<Run> sumOfRun(const Planes& ink, std::span<const Print> prints, bool coloured, int column, int row)
 {
+    Run run{};
     bool inked = false;
     for (const Print& print : prints) {
         const int x = column - print.left;
@@ -152,7 +154,9 @@ bool addRun(const Planes& ink, std::span<const Print> prints, bool coloured, int
             pixels(channel, [&linear = run[channel]](int i, float colour) { linear[i] += colour; });
         pixels(kAlpha, [&squared](int i, float alpha) { squared[i] += alpha * alpha; });
     }
-    return inked;
+    if (!inked)
+        return std::nullopt;
+    return run;
 }
 
 /// A sum is shared out among the processor's cores where it adds up this many pixels of prints or more: the outline
@@ -173,12 +177,12 @@ void addUp(const Image& picture, const Rect& part, std::span<const Print> prints
 
     const auto addRow = [&](int row) {
         for (int column = 0; column < sum.width; column += kRun) {
-            Run run{};
-            if (!addRun(ink, prints, coloured, column, row, run))
+            const std::optional<Run> run = sumOfRun(ink, prints, coloured, column, row);
+            if (!run)
                 continue;
             std::array<std::array<uint8_t, kRun>, kChannels> bytes;
             for (size_t channel = 0; channel < kChannels; ++channel) {
-                const std::array<float, kRun>& totals = run[ink.isWhite() && channel < kAlpha ? 0 : channel];
+                const std::array<float, kRun>& totals = (*run)[ink.isWhite() && channel < kAlpha ? 0 : channel];
                 for (int i = 0; i < kRun; ++i)
                     bytes[channel][i] =
                         static_cast<uint8_t>(std::min<float>(totals[i] * scales[channel] + 0.5f, kOpaque));
