@@ -4,10 +4,41 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace contentgen::players {
 
 using enum Part;
+
+namespace {
+
+/// What sets the bowler's layers apart from a fielder's: the same sheet of parts serves both.
+struct Outfielder {
+    Layer headwear;
+    std::vector<Part> head;      ///< The parts that the head layer takes.
+    std::vector<Part> rightHand; ///< And the right hand.
+    std::optional<Layer> ball;   ///< A layer of its own for the ball, after all the others.
+};
+
+/// The layers of a player in the field, in the game's part order.
+std::vector<Layer> outfieldLayers(Outfielder player)
+{
+    std::vector<Layer> layers{{"boots-", Tint::None, {LeftBoot, RightBoot}},
+                              std::move(player.headwear),
+                              {"head-", Tint::Skin, std::move(player.head)},
+                              {"lefthand-", Tint::Skin, {LeftArm}},
+                              {"righthand-", Tint::Skin, std::move(player.rightHand)},
+                              {"leftsleeve-", Tint::Sleeve, {LeftSleeve}},
+                              {"rightsleeve-", Tint::Sleeve, {RightSleeve}},
+                              {"legs-", Tint::Pants, {LeftLeg, RightLeg}},
+                              {"shirt-", Tint::Shirt, {Shirt, Print}},
+                              {"shadow-", Tint::None, {Shadow}}};
+    if (player.ball)
+        layers.push_back(std::move(*player.ball));
+    return layers;
+}
+
+} // namespace
 
 // The layout profiles place each rig a few points apart in y. These positions lie between them, nearest to that of
 // the 1024x600 profile.
@@ -63,17 +94,10 @@ const Rig kBowler{
     .name = "bowler",
     .frameStem = "Bowler_",
     .dataKey = "BowlerData",
-    .layers = {{"boots-", Tint::None, {LeftBoot, RightBoot}},
-               {"hairs-", Tint::Hair, {Hair}},
-               {"head-", Tint::Skin, {Face, Eyes}},
-               {"lefthand-", Tint::Skin, {LeftArm}},
-               {"righthand-", Tint::Skin, {RightArm}},
-               {"leftsleeve-", Tint::Sleeve, {LeftSleeve}},
-               {"rightsleeve-", Tint::Sleeve, {RightSleeve}},
-               {"legs-", Tint::Pants, {LeftLeg, RightLeg}},
-               {"shirt-", Tint::Shirt, {Shirt, Print}},
-               {"shadow-", Tint::None, {Shadow}},
-               {"ball-", Tint::None, {Ball}}},
+    .layers = outfieldLayers({.headwear = {"hairs-", Tint::Hair, {Hair}},
+                              .head = {Face, Eyes},
+                              .rightHand = {RightArm},
+                              .ball = Layer{"ball-", Tint::None, {Ball}}}),
     .origin = {1.15f, 0, 19.3f},
     .heading = 180,
     .position = {297.29f, 183.9f},
@@ -85,16 +109,10 @@ const Rig kFielder{
     .name = "fielder",
     .frameStem = "fielder_",
     .dataKey = "FielderData",
-    .layers = {{"boots-", Tint::None, {LeftBoot, RightBoot}},
-               {"cap-", Tint::Cap, {Cap}},
-               {"head-", Tint::Skin, {Face, Eyes, Hair}},
-               {"lefthand-", Tint::Skin, {LeftArm}},
-               {"righthand-", Tint::Skin, {RightArm, Ball}},
-               {"leftsleeve-", Tint::Sleeve, {LeftSleeve}},
-               {"rightsleeve-", Tint::Sleeve, {RightSleeve}},
-               {"legs-", Tint::Pants, {LeftLeg, RightLeg}},
-               {"shirt-", Tint::Shirt, {Shirt, Print}},
-               {"shadow-", Tint::None, {Shadow}}},
+    .layers = outfieldLayers({.headwear = {"cap-", Tint::Cap, {Cap}},
+                              .head = {Face, Eyes, Hair},
+                              .rightHand = {RightArm, Ball},
+                              .ball = std::nullopt}),
     // Fielders stand all across the ground, so they are drawn as seen from straight ahead.
     .origin = camera::groundAt({camera::kVanishingPoint.x, 170}),
     .heading = 180,
